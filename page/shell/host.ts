@@ -1,0 +1,86 @@
+// The only module that touches the object the desktop host injects. Everything
+// else in the page reaches the host through these functions.
+
+export interface OstrevShell {
+  invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
+  listen(event: string, handler: (payload: unknown) => void): Promise<() => void>;
+  pickFolder(): Promise<string | null>;
+  documentsFolder(): Promise<string>;
+  createFolder(path: string): Promise<void>;
+}
+
+declare global {
+  interface Window {
+    __OSTREV_SHELL__?: OstrevShell;
+  }
+}
+
+function shell(): OstrevShell | undefined {
+  return typeof window === 'undefined' ? undefined : window.__OSTREV_SHELL__;
+}
+
+/** True when the page runs inside the desktop host. */
+export function isInsideHost(): boolean {
+  return shell() !== undefined;
+}
+
+const NO_HOST = 'Ostrev desktop host is not available';
+
+/** Rejections are always plain strings, as the host sends them. */
+function asText(reason: unknown): string {
+  if (typeof reason === 'string') return reason;
+  if (reason instanceof Error) return reason.message;
+  return String(reason);
+}
+
+export async function callHost<T = unknown>(
+  command: string,
+  args: Record<string, unknown> = {},
+): Promise<T> {
+  const s = shell();
+  if (!s) throw NO_HOST;
+  try {
+    return (await s.invoke(command, args)) as T;
+  } catch (reason) {
+    throw asText(reason);
+  }
+}
+
+export async function subscribeHostEvent(
+  event: string,
+  handler: (payload: unknown) => void,
+): Promise<() => void> {
+  const s = shell();
+  if (!s) return () => {};
+  return s.listen(event, handler);
+}
+
+export async function pickFolder(): Promise<string | null> {
+  const s = shell();
+  if (!s) throw NO_HOST;
+  try {
+    return await s.pickFolder();
+  } catch (reason) {
+    throw asText(reason);
+  }
+}
+
+export async function getDocumentsFolder(): Promise<string> {
+  const s = shell();
+  if (!s) throw NO_HOST;
+  try {
+    return await s.documentsFolder();
+  } catch (reason) {
+    throw asText(reason);
+  }
+}
+
+export async function createFolder(path: string): Promise<void> {
+  const s = shell();
+  if (!s) throw NO_HOST;
+  try {
+    await s.createFolder(path);
+  } catch (reason) {
+    throw asText(reason);
+  }
+}

@@ -1,0 +1,25 @@
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import { resolve } from 'node:path';
+
+// The host's web view is Chromium 102, so the bundle must not use newer syntax.
+export default defineConfig({
+  root: resolve(__dirname, 'page'),
+  base: './',
+  plugins: [react()],
+  publicDir: resolve(__dirname, 'page/public'),
+  build: {
+    target: 'chrome102',
+    cssTarget: 'chrome102',
+    outDir: resolve(__dirname, 'dist'),
+    emptyOutDir: true,
+    assetsInlineLimit: 0,
+    chunkSizeWarningLimit: 8000,
+    rollupOptions: {
+      input: {
+        index: resolve(__dirname, 'page/index.html'),
+      },
+    },
+  },
+  server: { port: 3000, strictPort: true },
+});

@@ -1,0 +1,13 @@
+import { defineConfig } from 'vitest/config';
+import react from '@vitejs/plugin-react';
+
+export default defineConfig({
+  plugins: [react()],
+  test: {
+    environment: 'jsdom',
+    globals: true,
+    include: ['page/**/*.test.{ts,tsx}'],
+    setupFiles: ['page/testing/setup-tests.ts'],
+    benchmark: { include: ['bench/**/*.bench.ts'] },
+  },
+});
