@@ -32,7 +32,8 @@ export default tseslint.config(
     },
   },
   {
+    // Browser tests run code inside the page too, so both sets of globals apply.
     files: ['e2e/**/*.{js,mjs,ts}', 'bench/**/*.ts', '*.config.{js,ts}'],
-    languageOptions: { globals: { ...globals.node } },
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 );
