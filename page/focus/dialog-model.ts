@@ -1,0 +1,93 @@
+// The deep-work dialog's choices: tags and tasks made or reused from what the
+// user typed, and how projects are offered.
+
+export interface TaskRecord {
+  id: string;
+  projectId: string;
+  title: string;
+  status: string;
+}
+
+export interface TagRecord {
+  id: string;
+  name: string;
+  color: string;
+}
+
+export interface ProjectChoice {
+  id: string;
+  name: string;
+  client: string;
+}
+
+export const TAG_COLOR = '#8b5cf6';
+
+/**
+ * A random version 4 UUID. `crypto.randomUUID` exists only in secure contexts,
+ * and the page's own origin may not count as one, so the same form is built
+ * from `getRandomValues`, which every context has.
+ */
+export function randomUuid(source: Crypto | undefined = globalThis.crypto): string {
+  if (source && typeof source.randomUUID === 'function') return source.randomUUID();
+  const bytes = new Uint8Array(16);
+  if (source && typeof source.getRandomValues === 'function') source.getRandomValues(bytes);
+  else for (let i = 0; i < 16; i++) bytes[i] = Math.floor(Math.random() * 256);
+  bytes[6] = (bytes[6] & 0x0f) | 0x40;
+  bytes[8] = (bytes[8] & 0x3f) | 0x80;
+  const hex = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+}
+
+/** "Name (Client)", or the name and a trailing blank without a client. */
+export function projectLabel(p: ProjectChoice): string {
+  return `${p.name} ${p.client ? `(${p.client})` : ''}`;
+}
+
+export interface TagPick {
+  /** the tag list, a new one only when a tag was made */
+  tags: TagRecord[];
+  tagId: string;
+}
+
+/** The tag named by the typed text (trimmed, any letter case), made when missing; null for blank text. */
+export function pickTag(tags: TagRecord[], text: string, newId: () => string): TagPick | null {
+  const name = text.trim().toLowerCase();
+  if (!name) return null;
+  const found = tags.find((t) => t.name.toLowerCase() === name);
+  if (found) return { tags, tagId: found.id };
+  const tag: TagRecord = { id: newId(), name, color: TAG_COLOR };
+  return { tags: [...tags, tag], tagId: tag.id };
+}
+
+export function addChosenTag(chosen: string[], tagId: string): string[] {
+  return chosen.includes(tagId) ? chosen : [...chosen, tagId];
+}
+
+export interface TaskPick {
+  /** the task list, a new one only when a task was made */
+  tasks: TaskRecord[];
+  taskId: string;
+}
+
+/**
+ * The chosen project's task whose title matches the text ignoring letter case,
+ * made when missing. Without a project no task is involved.
+ */
+export function pickTask(
+  tasks: TaskRecord[],
+  projectId: string | undefined,
+  title: string,
+  newId: () => string,
+): TaskPick | null {
+  if (!projectId) return null;
+  const wanted = title.toLowerCase();
+  const found = tasks.find((t) => t.projectId === projectId && t.title.toLowerCase() === wanted);
+  if (found) return { tasks, taskId: found.id };
+  const task: TaskRecord = { id: newId(), projectId, title, status: 'in_progress' };
+  return { tasks: [...tasks, task], taskId: task.id };
+}
+
+/** Titles offered as suggestions for the chosen project. */
+export function taskSuggestions(tasks: TaskRecord[], projectId: string | undefined): string[] {
+  return projectId ? tasks.filter((t) => t.projectId === projectId).map((t) => t.title) : [];
+}
