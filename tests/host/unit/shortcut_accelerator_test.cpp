@@ -47,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceleratorCase{"Empty", "", std::nullopt},
                     AcceleratorCase{"UnknownKeyName", "Control+F13", std::nullopt},
                     AcceleratorCase{"UnknownModifier", "Hyper+T", std::nullopt}),
-    [](const testing::TestParamInfo<AcceleratorCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AcceleratorCase>& row) { return row.param.name; });
 
 }  // namespace
