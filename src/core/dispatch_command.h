@@ -1,8 +1,14 @@
 #pragma once
 // The host's single request handler. Plain C++ so it builds on every OS and
 // is tested without a window.
-#include <string>
+#include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "core/backup_writer.h"
+#include "platform/foreground_window.h"
 
 namespace ostrev {
 
@@ -12,7 +18,20 @@ struct CommandReply {
   std::string body;
 };
 
-// Answers one page request; always returns exactly one reply.
+// What the requests reach outside the process; tests put fakes here.
+struct HostServices {
+  std::function<std::chrono::system_clock::time_point()> clock;
+  std::function<std::optional<platform::ForegroundWindow>()> foreground_window;
+  BackupFileSystem* files = nullptr;
+};
+
+// The system clock, the window system and the real file system.
+HostServices system_host_services();
+
+// Answers one page request; always returns exactly one reply. A system clock
+// before 1970 ends the process instead (status 101).
 CommandReply dispatch_command(const std::string& name, const nlohmann::json& args);
+CommandReply dispatch_command(const std::string& name, const nlohmann::json& args,
+                              const HostServices& services);
 
 }  // namespace ostrev
