@@ -18,6 +18,9 @@ export default defineConfig({
     rollupOptions: {
       input: {
         index: resolve(__dirname, 'page/index.html'),
+        // Static catalogue pages, styled by the same built stylesheet.
+        'design-system': resolve(__dirname, 'page/design-system.html'),
+        'design-system_update': resolve(__dirname, 'page/design-system_update.html'),
       },
     },
   },

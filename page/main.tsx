@@ -1,3 +1,4 @@
+import './theme/fonts.css';
 import './theme/index.css';
 
 // Placeholder start until the root component lands.
