@@ -1,0 +1,12 @@
+// Whether the last write of the stored document failed. Kept apart from the app
+// store so that a failure never counts as (or causes) a store change.
+import { create } from 'zustand';
+
+export type WriteFailure = 'quota' | 'other';
+
+export interface PersistenceStatus {
+  /** null while writes succeed; set from a refused write until the next one succeeds. */
+  writeFailure: WriteFailure | null;
+}
+
+export const persistenceStatus = create<PersistenceStatus>(() => ({ writeFailure: null }));
