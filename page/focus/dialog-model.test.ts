@@ -6,9 +6,8 @@ import {
   projectLabel,
   randomUuid,
   taskSuggestions,
-  type TagRecord,
-  type TaskRecord,
 } from './dialog-model';
+import type { Tag as TagRecord, Task as TaskRecord } from '../store/records';
 
 const UUID_V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 
@@ -91,6 +90,6 @@ describe('tasks', () => {
 });
 
 it('labels projects with their client when they have one', () => {
-  expect(projectLabel({ id: 'p_1', name: 'Sklep', client: 'ACME' })).toBe('Sklep (ACME)');
-  expect(projectLabel({ id: 'p_1', name: 'Sklep', client: '' })).toBe('Sklep ');
+  expect(projectLabel({ name: 'Sklep', client: 'ACME' })).toBe('Sklep (ACME)');
+  expect(projectLabel({ name: 'Sklep', client: '' })).toBe('Sklep ');
 });

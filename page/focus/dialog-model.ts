@@ -1,24 +1,6 @@
 // The deep-work dialog's choices: tags and tasks made or reused from what the
 // user typed, and how projects are offered.
-
-export interface TaskRecord {
-  id: string;
-  projectId: string;
-  title: string;
-  status: string;
-}
-
-export interface TagRecord {
-  id: string;
-  name: string;
-  color: string;
-}
-
-export interface ProjectChoice {
-  id: string;
-  name: string;
-  client: string;
-}
+import type { Project, Tag, Task } from '../store/records';
 
 export const TAG_COLOR = '#8b5cf6';
 
@@ -39,23 +21,23 @@ export function randomUuid(source: Crypto | undefined = globalThis.crypto): stri
 }
 
 /** "Name (Client)", or the name and a trailing blank without a client. */
-export function projectLabel(p: ProjectChoice): string {
+export function projectLabel(p: Pick<Project, 'name' | 'client'>): string {
   return `${p.name} ${p.client ? `(${p.client})` : ''}`;
 }
 
 export interface TagPick {
   /** the tag list, a new one only when a tag was made */
-  tags: TagRecord[];
+  tags: Tag[];
   tagId: string;
 }
 
 /** The tag named by the typed text (trimmed, any letter case), made when missing; null for blank text. */
-export function pickTag(tags: TagRecord[], text: string, newId: () => string): TagPick | null {
+export function pickTag(tags: Tag[], text: string, newId: () => string): TagPick | null {
   const name = text.trim().toLowerCase();
   if (!name) return null;
   const found = tags.find((t) => t.name.toLowerCase() === name);
   if (found) return { tags, tagId: found.id };
-  const tag: TagRecord = { id: newId(), name, color: TAG_COLOR };
+  const tag: Tag = { id: newId(), name, color: TAG_COLOR };
   return { tags: [...tags, tag], tagId: tag.id };
 }
 
@@ -65,7 +47,7 @@ export function addChosenTag(chosen: string[], tagId: string): string[] {
 
 export interface TaskPick {
   /** the task list, a new one only when a task was made */
-  tasks: TaskRecord[];
+  tasks: Task[];
   taskId: string;
 }
 
@@ -74,7 +56,7 @@ export interface TaskPick {
  * made when missing. Without a project no task is involved.
  */
 export function pickTask(
-  tasks: TaskRecord[],
+  tasks: Task[],
   projectId: string | undefined,
   title: string,
   newId: () => string,
@@ -83,11 +65,11 @@ export function pickTask(
   const wanted = title.toLowerCase();
   const found = tasks.find((t) => t.projectId === projectId && t.title.toLowerCase() === wanted);
   if (found) return { tasks, taskId: found.id };
-  const task: TaskRecord = { id: newId(), projectId, title, status: 'in_progress' };
+  const task: Task = { id: newId(), projectId, title, status: 'in_progress' };
   return { tasks: [...tasks, task], taskId: task.id };
 }
 
 /** Titles offered as suggestions for the chosen project. */
-export function taskSuggestions(tasks: TaskRecord[], projectId: string | undefined): string[] {
+export function taskSuggestions(tasks: Task[], projectId: string | undefined): string[] {
   return projectId ? tasks.filter((t) => t.projectId === projectId).map((t) => t.title) : [];
 }

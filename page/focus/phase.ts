@@ -1,21 +1,14 @@
 // The focus countdown, one second at a time. The engine's tick calls this;
 // keeping it pure lets the phase machine be tested without timers.
 
-export type PomodoroState = 'idle' | 'work' | 'break';
+import type { PomodoroConfig, PomodoroState } from '../store/records';
 
-export interface PomodoroConfig {
-  /** minutes */
-  workLength: number;
-  /** minutes */
-  breakLength: number;
-}
+export type { PomodoroConfig, PomodoroState };
 
 export interface FocusPhase {
   pomodoroState: PomodoroState;
   pomodoroTimeLeft: number;
 }
-
-export const DEFAULT_POMODORO_CONFIG: PomodoroConfig = { workLength: 25, breakLength: 5 };
 
 /**
  * Phases switch when the countdown would reach 0, so the last value shown is 1

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { advanceFocusPhase, DEFAULT_POMODORO_CONFIG, type PomodoroConfig } from './phase';
+import { advanceFocusPhase, type PomodoroConfig } from './phase';
 import {
   focusEntry,
   startPomodoroChange,
@@ -10,6 +10,7 @@ import {
   type FocusStart,
 } from './session';
 
+const DEFAULT_POMODORO_CONFIG: PomodoroConfig = { workLength: 25, breakLength: 5 };
 const T0 = Date.UTC(2024, 4, 6, 8, 0, 0, 0);
 
 function idle(config: PomodoroConfig = DEFAULT_POMODORO_CONFIG): FocusFields {

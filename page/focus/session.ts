@@ -1,24 +1,9 @@
 // What each focus-session action changes in the store, as pure functions of the
 // current state and the moment of the call. The store slice only applies them.
+import type { TimeEntry } from '../store/records';
 import type { FocusPhase, PomodoroConfig } from './phase';
 
-export interface FocusEntry {
-  id: string;
-  startTime: string;
-  endTime: string;
-  durationMinutes: number;
-  application: string;
-  windowTitle: string;
-  category: string;
-  status: string;
-  isBillable: boolean;
-  userVerified: boolean;
-  projectId?: string;
-  taskId?: string;
-  tags?: string[];
-}
-
-export interface FocusFields<E extends FocusEntry = FocusEntry> extends FocusPhase {
+export interface FocusFields extends FocusPhase {
   pomodoroConfig: PomodoroConfig;
   pomodoroTask: string;
   pomodoroProjectId?: string;
@@ -26,7 +11,7 @@ export interface FocusFields<E extends FocusEntry = FocusEntry> extends FocusPha
   pomodoroTags: string[];
   isPomodoroModalOpen: boolean;
   isTracking: boolean;
-  entries: E[];
+  entries: TimeEntry[];
 }
 
 export interface FocusStart {
@@ -48,10 +33,10 @@ export function elapsedWorkSeconds(s: FocusFields): number {
  * The "Deep Work" entry for the elapsed part of the running work phase, or null
  * when there is nothing to record: not in "work", no description, or no time.
  */
-export function focusEntry(s: FocusFields, nowMs: number): FocusEntry | null {
+export function focusEntry(s: FocusFields, nowMs: number): TimeEntry | null {
   const elapsed = elapsedWorkSeconds(s);
   if (s.pomodoroState !== 'work' || s.pomodoroTask === '' || elapsed <= 0) return null;
-  const entry: FocusEntry = {
+  const entry: TimeEntry = {
     id: `p_${nowMs}`,
     startTime: new Date(nowMs - elapsed * 1000).toISOString(),
     endTime: new Date(nowMs).toISOString(),
