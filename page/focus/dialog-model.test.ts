@@ -1,39 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import {
-  addChosenTag,
-  pickTag,
-  pickTask,
-  projectLabel,
-  randomUuid,
-  taskSuggestions,
-} from './dialog-model';
+import { addChosenTag, pickTag, pickTask, projectLabel, taskSuggestions } from './dialog-model';
 import type { Tag as TagRecord, Task as TaskRecord } from '../store/records';
-
-const UUID_V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 
 function ids() {
   let n = 0;
   return () => `id-${++n}`;
 }
-
-describe('randomUuid', () => {
-  it.each([
-    ['randomUUID', globalThis.crypto],
-    [
-      'getRandomValues only (not a secure context)',
-      { getRandomValues: globalThis.crypto.getRandomValues.bind(globalThis.crypto) } as Crypto,
-    ],
-    ['no crypto at all', undefined],
-  ])('gives a version 4 text with %s', (_label, source) => {
-    const seen = new Set<string>();
-    for (let i = 0; i < 50; i++) {
-      const id = randomUuid(source);
-      expect(id).toMatch(UUID_V4);
-      seen.add(id);
-    }
-    expect(seen.size).toBe(50);
-  });
-});
 
 describe('tags', () => {
   const design: TagRecord = { id: 'g-1', name: 'design', color: '#8b5cf6' };

@@ -4,22 +4,6 @@ import type { Project, Tag, Task } from '../store/records';
 
 export const TAG_COLOR = '#8b5cf6';
 
-/**
- * A random version 4 UUID. `crypto.randomUUID` exists only in secure contexts,
- * and the page's own origin may not count as one, so the same form is built
- * from `getRandomValues`, which every context has.
- */
-export function randomUuid(source: Crypto | undefined = globalThis.crypto): string {
-  if (source && typeof source.randomUUID === 'function') return source.randomUUID();
-  const bytes = new Uint8Array(16);
-  if (source && typeof source.getRandomValues === 'function') source.getRandomValues(bytes);
-  else for (let i = 0; i < 16; i++) bytes[i] = Math.floor(Math.random() * 256);
-  bytes[6] = (bytes[6] & 0x0f) | 0x40;
-  bytes[8] = (bytes[8] & 0x3f) | 0x80;
-  const hex = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
-  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
-}
-
 /** "Name (Client)", or the name and a trailing blank without a client. */
 export function projectLabel(p: Pick<Project, 'name' | 'client'>): string {
   return `${p.name} ${p.client ? `(${p.client})` : ''}`;
