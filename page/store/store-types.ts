@@ -148,7 +148,8 @@ export interface TrackingActions {
   updateRuleAction(id: string, action: RuleAction): void;
   removeRule(id: string): void;
   resolveAfk(title: string, isBillable: boolean): void;
-  resolveRecovery(title: string, projectId?: string, isBillable?: boolean): void;
+  /** `title` null throws the gap away; any text, even "discard", is the entry's title. */
+  resolveRecovery(title: string | null, projectId?: string, isBillable?: boolean): void;
 }
 
 export interface FocusActions {
