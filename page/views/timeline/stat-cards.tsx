@@ -1,0 +1,90 @@
+// The four figures above the timeline. They follow the live counter; the
+// entry sums are redone only when the entries change.
+import { useMemo } from 'react';
+import { useShallow } from 'zustand/react/shallow';
+import { useAppStore } from '../../store/app-store';
+import { formatClock } from '../../store/time-helpers';
+import {
+  billablePercent,
+  CURRENCY_MAX_LENGTH,
+  currencyFromField,
+  earningsText,
+  entrySums,
+  lastRecordedTexts,
+  rateFromField,
+} from './model';
+
+function StatCard({ title, children }: { title: string; children: React.ReactNode }) {
+  return (
+    <section className="glass-panel min-w-0 p-4" aria-label={title}>
+      <h2 className="mb-2 text-[10px] font-black uppercase tracking-widest text-muted">{title}</h2>
+      {children}
+    </section>
+  );
+}
+
+export function StatCards() {
+  const entries = useAppStore((s) => s.entries);
+  const { totalSecondsToday, activeEvent, hourlyRate, currency } = useAppStore(
+    useShallow((s) => ({
+      totalSecondsToday: s.totalSecondsToday,
+      activeEvent: s.activeEvent,
+      hourlyRate: s.hourlyRate,
+      currency: s.currency,
+    })),
+  );
+  const sums = useMemo(() => entrySums(entries), [entries]);
+  const last = lastRecordedTexts(activeEvent);
+
+  return (
+    <div className="grid grid-cols-2 gap-4 md:grid-cols-4">
+      <StatCard title="Dzisiejsza Baza Czasu">
+        <p className="font-mono text-2xl font-black text-main" data-testid="stat-total">
+          {formatClock(totalSecondsToday)}
+        </p>
+        <p className="mt-1 text-[10px] font-bold text-emerald-500" data-testid="stat-billable">
+          {billablePercent(sums.billableSeconds, totalSecondsToday) + '% BILLABLE'}
+        </p>
+      </StatCard>
+      <StatCard title="Ostatnio Zarejestrowano">
+        <p className="truncate text-lg font-black text-main" data-testid="stat-app">
+          {last.application}
+        </p>
+        <p className="mt-1 truncate text-[10px] text-muted" title={last.windowTitle}>
+          {last.windowTitle}
+        </p>
+      </StatCard>
+      <StatCard title="Zarobki (Szacunek)">
+        <p className="font-mono text-2xl font-black text-main" data-testid="stat-earnings">
+          {earningsText(totalSecondsToday, hourlyRate, currency)}
+        </p>
+        <div className="mt-1 flex items-center gap-1 text-[10px] font-bold text-muted">
+          <input
+            type="number"
+            aria-label="Stawka godzinowa"
+            value={hourlyRate}
+            onChange={(e) => useAppStore.getState().setHourlyRate(rateFromField(e.target.value))}
+            className="w-16 px-1 py-0.5"
+          />
+          <input
+            type="text"
+            aria-label="Waluta"
+            maxLength={CURRENCY_MAX_LENGTH}
+            value={currency}
+            onChange={(e) => useAppStore.getState().setCurrency(currencyFromField(e.target.value))}
+            className="w-12 px-1 py-0.5 uppercase"
+          />
+          <span> / HR</span>
+        </div>
+      </StatCard>
+      <StatCard title="Czas Prywatny / Zignorowany">
+        <p className="font-mono text-2xl font-black text-main" data-testid="stat-private">
+          {formatClock(sums.privateSeconds)}
+        </p>
+        <p className="mt-1 text-[10px] font-bold text-muted">
+          {sums.nonBillableCount + ' Interwałów Non-Billable'}
+        </p>
+      </StatCard>
+    </div>
+  );
+}
