@@ -6,6 +6,7 @@ export default defineConfig({
   test: {
     environment: 'jsdom',
     globals: true,
+    env: { TZ: 'Europe/Warsaw' },
     include: ['page/**/*.test.{ts,tsx}'],
     setupFiles: ['page/testing/setup-tests.ts'],
     benchmark: { include: ['bench/**/*.bench.ts'] },

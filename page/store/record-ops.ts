@@ -12,12 +12,16 @@ export function appendRecord<T extends WithId>(list: T[], record: Omit<T, 'id'>,
   return [...list, { ...fields, id } as unknown as T];
 }
 
+// An id that matches nothing leaves the very same list, so nothing needs storing.
+
 /** Every element with that id becomes a copy with the changes laid over it. */
 export function updateRecord<T extends WithId>(list: T[], id: string, changes: Partial<T>): T[] {
+  if (!list.some((r) => r.id === id)) return list;
   return list.map((r) => (r.id === id ? { ...r, ...changes } : r));
 }
 
 export function removeRecord<T extends WithId>(list: T[], id: string): T[] {
+  if (!list.some((r) => r.id === id)) return list;
   return list.filter((r) => r.id !== id);
 }
 
@@ -40,6 +44,7 @@ export function removeEntry(
   entries: TimeEntry[],
   id: string,
 ): { entries: TimeEntry[]; removedSeconds: number } {
+  if (!entries.some((e) => e.id === id)) return { entries, removedSeconds: 0 };
   let removedSeconds = 0;
   const kept = entries.filter((e) => {
     if (e.id !== id) return true;

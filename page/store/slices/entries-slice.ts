@@ -1,6 +1,6 @@
 // Entry edits. The project, phase and billable edits also reach the entries of
 // archived days, so the calendar's day drawer can change them.
-import { patchEntriesEverywhere, removeEntry } from '../record-ops';
+import { patchEntriesEverywhere, removeEntry, updateRecord } from '../record-ops';
 import type { EntryActions, SliceCreator } from '../store-types';
 
 export const createEntriesSlice: SliceCreator<EntryActions> = (set) => ({
@@ -13,9 +13,7 @@ export const createEntriesSlice: SliceCreator<EntryActions> = (set) => ({
       };
     }),
   acceptEntry: (id) =>
-    set((s) => ({
-      entries: s.entries.map((e) => (e.id === id ? { ...e, userVerified: true } : e)),
-    })),
+    set((s) => ({ entries: updateRecord(s.entries, id, { userVerified: true }) })),
   updateEntryPhase: (id, phaseIdx) =>
     set((s) =>
       patchEntriesEverywhere(s.entries, s.syncedReports, (e) => e.id === id, { phaseIdx }),
