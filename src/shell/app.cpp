@@ -1,0 +1,91 @@
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QWebEngineProfile>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "core/app_config.h"
+#include "core/assets.h"
+#include "shell/main_window.h"
+#include "shell/scheme_handler.h"
+
+namespace ostrev {
+namespace {
+
+QIcon embedded_icon() {
+  const auto pixels = assets::icon_rgba();
+  // QImage does not copy; the pixels live in read-only data for good.
+  const QImage image(pixels.data(), assets::kIconSize, assets::kIconSize, assets::kIconSize * 4,
+                     QImage::Format_RGBA8888);
+  return QIcon(QPixmap::fromImage(image));
+}
+
+// The profile's folders hang off the identifier alone, so a new release or
+// a rebuild finds the same local storage.
+QString profile_folder(QStandardPaths::StandardLocation base) {
+  return QStandardPaths::writableLocation(base) + QLatin1Char('/') +
+         QLatin1String(config::kIdentifier) + QLatin1String("/webengine");
+}
+
+}  // namespace
+
+HostApp::HostApp() : icon_(embedded_icon()) { QApplication::setWindowIcon(icon_); }
+
+HostApp::~HostApp() { shut_down(); }
+
+QWidget* HostApp::find_window(const QString& label) const {
+  if (window_ && window_->objectName() == label) return window_.get();
+  return nullptr;
+}
+
+void HostApp::emit_event(const std::string& name, const nlohmann::json& payload) {
+  if (window_) window_->send_event(name, payload);
+}
+
+void HostApp::quit(int exit_code) {
+  quitting_ = true;
+  // exit(), not quit(): quit() first asks every window to close.
+  QCoreApplication::exit(exit_code);
+}
+
+void HostApp::fatal(const std::string& message) {
+  std::fprintf(stderr, "Ostrev: fatal error: %s\n", message.c_str());
+  std::fflush(stderr);
+  std::_Exit(config::kFatalExitCode);
+}
+
+void HostApp::set_tray(std::unique_ptr<QMenu> menu, std::unique_ptr<QSystemTrayIcon> tray) {
+  tray_ = std::move(tray);
+  tray_menu_ = std::move(menu);
+}
+
+void HostApp::create_main_window() {
+  profile_ = new QWebEngineProfile(QString::fromLatin1(config::kIdentifier), this);
+  profile_->setPersistentStoragePath(profile_folder(QStandardPaths::GenericDataLocation));
+  profile_->setCachePath(profile_folder(QStandardPaths::GenericCacheLocation));
+  profile_->installUrlSchemeHandler(config::kScheme, new PageSchemeHandler(profile_));
+
+  window_ = std::make_unique<MainWindow>(*this, *profile_);
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void HostApp::shut_down() {
+  quitting_ = true;
+  window_.reset();
+  tray_.reset();
+  tray_menu_.reset();
+  // Deleting the profile writes out what the page put in local storage.
+  delete profile_;
+  profile_ = nullptr;
+}
+
+}  // namespace ostrev

@@ -1,0 +1,43 @@
+#include "shell/scheme_handler.h"
+
+#include <QBuffer>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+#include "core/app_config.h"
+#include "core/page_protocol.h"
+
+namespace ostrev {
+
+void register_page_scheme() {
+  QWebEngineUrlScheme scheme(config::kScheme);
+  // A host-style URL gives the page a real origin of its own, which local
+  // storage needs; "secure" makes it a secure context (crypto.randomUUID),
+  // and CORS lets module scripts and fetch load from it.
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+  const QUrl url = job->requestUrl();
+  if (job->requestMethod() != "GET") {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
+  if (url.host() != QLatin1String(config::kHost) || url.port() != -1) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  auto response = serve_page_request(url.path(QUrl::FullyEncoded).toStdString());
+  if (!response) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  // The buffer belongs to the job, which outlives the engine's reading.
+  auto* buffer = new QBuffer(job);
+  buffer->setData(QByteArray::fromStdString(response->body));
+  job->reply(QByteArray::fromStdString(response->media_type), buffer);
+}
+
+}  // namespace ostrev

@@ -1,0 +1,79 @@
+// The host's start-up: environment, scheme, application, tray, window, loop.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/app_config.h"
+#include "shell/app.h"
+#include "shell/handlers.h"
+#include "shell/scheme_handler.h"
+#include "shell/termination.h"
+
+namespace ostrev {
+namespace {
+
+bool g_started = false;
+QtMessageHandler g_default_handler = nullptr;
+
+// Qt and its web engine report what they cannot do (no display, missing
+// engine resources, no engine process) as fatal messages and then abort;
+// the host turns them into its own failure report and exit status.
+void report_fatal_messages(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type != QtFatalMsg) {
+    if (g_default_handler) g_default_handler(type, context, message);
+    return;
+  }
+  std::fprintf(
+      stderr,
+      g_started ? "Ostrev stopped after an internal failure: %s\n" : "Ostrev failed to run: %s\n",
+      message.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(config::kFatalExitCode);
+}
+
+void prepare_environment() {
+  // The engine's sandbox refuses to start as root (CI); normal users keep it.
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // A hidden window keeps its page running at full pace: the tracker polls
+  // every two seconds and host events arrive while the window is hidden.
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  flags +=
+      " --disable-background-timer-throttling --disable-renderer-backgrounding"
+      " --disable-backgrounding-occluded-windows --disable-features=IntensiveWakeUpThrottling";
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
+
+}  // namespace
+
+int run_host(int argc, char** argv, const HostHooks& hooks) {
+  g_default_handler = qInstallMessageHandler(report_fatal_messages);
+  prepare_environment();
+  register_page_scheme();
+
+  QCoreApplication::setApplicationName(QString::fromLatin1(config::kApplicationName));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(config::kVersion));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(config::kIdentifier));
+  QApplication qt_app(argc, argv);
+  // The hidden window keeps the program alive; only a quit ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  HostApp app;
+  build_tray(app);
+  app.create_main_window();
+  quit_on_termination_signals(app);
+
+  QTimer::singleShot(0, &app, [&app, &hooks] {
+    g_started = true;
+    register_toggle_shortcut(app);
+    if (hooks.started) hooks.started(app);
+  });
+  const int status = QApplication::exec();
+  app.shut_down();
+  return status;
+}
+
+}  // namespace ostrev

@@ -1,0 +1,7 @@
+#include "shell/handlers.h"
+
+namespace ostrev {
+
+void handle_window_event(HostApp& /*app*/, QWidget& /*window*/, WindowEvent& /*event*/) {}
+
+}  // namespace ostrev
