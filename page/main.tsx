@@ -1,6 +1,12 @@
 import './theme/fonts.css';
 import './theme/index.css';
+// First of the page's own modules: creating the store reads its stored
+// document before the first-start step below may clear local storage.
+import './store/app-store';
+import { createRoot } from 'react-dom/client';
+import { App } from './shell/App';
+import { bootstrap } from './shell/bootstrap';
 
-// Placeholder start until the root component lands.
+bootstrap();
 const root = document.getElementById('root');
-if (root) root.textContent = 'Ostrev';
+if (root) createRoot(root).render(<App />);

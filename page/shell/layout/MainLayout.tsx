@@ -1,0 +1,58 @@
+import { AnimatePresence } from 'motion/react';
+import { DeepWorkDialog } from '../../focus/DeepWorkDialog';
+import { useAppStore } from '../../store/app-store';
+import { AfkDialog } from '../../tracking/AfkDialog';
+import { SessionRecoveryDialog } from '../../tracking/SessionRecoveryDialog';
+import { HeaderBar } from '../header/HeaderBar';
+import { Sidebar } from '../sidebar/Sidebar';
+import type { ViewId } from '../views';
+import { MobileNavBar } from './MobileNavBar';
+import { ViewSwitch } from './ViewSwitch';
+import { BLURRED, useGlobalModalOpen } from './global-modal';
+
+interface Props {
+  currentView: ViewId;
+  onViewChange: (view: ViewId) => void;
+  showOnlyBillable: boolean;
+  onToggleBillableFilter: () => void;
+}
+
+export function MainLayout({
+  currentView,
+  onViewChange,
+  showOnlyBillable,
+  onToggleBillableFilter,
+}: Props) {
+  const isGlobalModalOpen = useGlobalModalOpen();
+  const recovering = useAppStore((s) => s.sessionRecoveryData !== null);
+  const afkOpen = useAppStore((s) => s.afkModalOpen);
+
+  return (
+    <div className="flex h-screen overflow-hidden font-sans transition-colors duration-500 selection:bg-purple-500/30">
+      <Sidebar
+        currentView={currentView}
+        onViewChange={onViewChange}
+        isGlobalModalOpen={isGlobalModalOpen}
+      />
+      {recovering && <SessionRecoveryDialog />}
+      <AnimatePresence>{afkOpen && <AfkDialog key="afk" />}</AnimatePresence>
+      <DeepWorkDialog />
+      {/* TODO: <SoundDialog /> and <AmbientPlayer /> (each shows itself) once they land */}
+      <main
+        data-testid="main-area"
+        className={`flex min-w-0 flex-1 flex-col transition-all duration-300 ${
+          isGlobalModalOpen ? BLURRED : ''
+        }`}
+      >
+        <HeaderBar
+          showOnlyBillable={showOnlyBillable}
+          onToggleBillableFilter={onToggleBillableFilter}
+        />
+        <div className="custom-scrollbar relative flex-1 overflow-y-auto pb-16 lg:pb-0">
+          <ViewSwitch currentView={currentView} showOnlyBillable={showOnlyBillable} />
+        </div>
+        <MobileNavBar currentView={currentView} onViewChange={onViewChange} />
+      </main>
+    </div>
+  );
+}

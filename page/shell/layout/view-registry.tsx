@@ -1,0 +1,26 @@
+// Which component draws each view. Views that are not yet part of the page
+// show a placeholder; their modules replace the entries as they land.
+import type { ReactElement } from 'react';
+import { PrivacyView } from '../../tracking/privacy/PrivacyView';
+import { TimelineView } from '../../views/timeline/timeline-view';
+import { HelpGuide } from '../help/HelpGuide';
+import type { ViewId } from '../views';
+import { PlaceholderView } from './PlaceholderView';
+
+export interface ViewInputs {
+  showOnlyBillable: boolean;
+}
+
+export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> = {
+  timeline: ({ showOnlyBillable }) => <TimelineView showOnlyBillable={showOnlyBillable} />,
+  timesheet: () => <PlaceholderView view="timesheet" />,
+  calendar: () => <PlaceholderView view="calendar" />,
+  projects: () => <PlaceholderView view="projects" />,
+  clients: () => <PlaceholderView view="clients" />,
+  invoices: () => <PlaceholderView view="invoices" />,
+  analytics: () => <PlaceholderView view="analytics" />,
+  weekly: () => <PlaceholderView view="weekly" />,
+  memory: () => <PlaceholderView view="memory" />,
+  privacy: () => <PrivacyView />,
+  help: () => <HelpGuide />,
+};
