@@ -1,6 +1,6 @@
 // The four figures above the timeline. They follow the live counter; the
 // entry sums are redone only when the entries change.
-import { useMemo } from 'react';
+import { useMemo, useState } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import { useAppStore } from '../../store/app-store';
 import { formatClock } from '../../store/time-helpers';
@@ -20,6 +20,27 @@ function StatCard({ title, children }: { title: string; children: React.ReactNod
       <h2 className="mb-2 text-[10px] font-black uppercase tracking-widest text-muted">{title}</h2>
       {children}
     </section>
+  );
+}
+
+/**
+ * Keeps the text being typed ("", "-", "12.") on screen while the store holds
+ * its number; a change made elsewhere replaces the text.
+ */
+function RateField({ hourlyRate }: { hourlyRate: number }) {
+  const [text, setText] = useState(String(hourlyRate));
+  const shown = rateFromField(text) === hourlyRate ? text : String(hourlyRate);
+  return (
+    <input
+      type="number"
+      aria-label="Stawka godzinowa"
+      value={shown}
+      onChange={(e) => {
+        setText(e.target.value);
+        useAppStore.getState().setHourlyRate(rateFromField(e.target.value));
+      }}
+      className="w-16 px-1 py-0.5"
+    />
   );
 }
 
@@ -59,13 +80,7 @@ export function StatCards() {
           {earningsText(totalSecondsToday, hourlyRate, currency)}
         </p>
         <div className="mt-1 flex items-center gap-1 text-[10px] font-bold text-muted">
-          <input
-            type="number"
-            aria-label="Stawka godzinowa"
-            value={hourlyRate}
-            onChange={(e) => useAppStore.getState().setHourlyRate(rateFromField(e.target.value))}
-            className="w-16 px-1 py-0.5"
-          />
+          <RateField hourlyRate={hourlyRate} />
           <input
             type="text"
             aria-label="Waluta"
