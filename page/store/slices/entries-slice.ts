@@ -1,7 +1,15 @@
 // Entry edits. The project, phase and billable edits also reach the entries of
 // archived days, so the calendar's day drawer can change them.
 import { patchEntriesEverywhere, removeEntry, updateRecord } from '../record-ops';
+import type { TimeEntry } from '../records';
 import type { EntryActions, SliceCreator } from '../store-types';
+
+/** A phase index belongs to the project it was chosen for, so a new project drops it. */
+function withProject(entry: TimeEntry, projectId: string): TimeEntry {
+  if (entry.projectId === projectId) return { ...entry };
+  const { phaseIdx: _dropped, ...rest } = entry;
+  return { ...rest, projectId };
+}
 
 export const createEntriesSlice: SliceCreator<EntryActions> = (set) => ({
   deleteEntry: (id) =>
@@ -19,9 +27,14 @@ export const createEntriesSlice: SliceCreator<EntryActions> = (set) => ({
       patchEntriesEverywhere(s.entries, s.syncedReports, (e) => e.id === id, { phaseIdx }),
     ),
   updateEntryProject: (id, projectId) =>
-    set((s) =>
-      patchEntriesEverywhere(s.entries, s.syncedReports, (e) => e.id === id, { projectId }),
-    ),
+    set((s) => {
+      const apply = (list: TimeEntry[]) =>
+        list.map((e) => (e.id === id ? withProject(e, projectId) : e));
+      return {
+        entries: apply(s.entries),
+        syncedReports: s.syncedReports.map((r) => ({ ...r, entries: apply(r.entries) })),
+      };
+    }),
   updateEntryBillable: (id, isBillable) =>
     set((s) =>
       patchEntriesEverywhere(s.entries, s.syncedReports, (e) => e.id === id, { isBillable }),
