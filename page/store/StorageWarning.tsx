@@ -16,7 +16,7 @@ export function StorageWarning() {
     <div
       role="alert"
       data-testid="storage-warning"
-      className="fixed bottom-4 left-1/2 z-[100] max-w-xl -translate-x-1/2 rounded-xl border border-red-300 bg-red-50 px-4 py-3 text-sm font-medium text-red-800 shadow-lg dark:border-red-800 dark:bg-red-950 dark:text-red-200"
+      className="fixed bottom-20 left-1/2 lg:bottom-4 z-[100] max-w-xl -translate-x-1/2 rounded-xl border border-red-300 bg-red-50 px-4 py-3 text-sm font-medium text-red-800 shadow-lg dark:border-red-800 dark:bg-red-950 dark:text-red-200"
     >
       {STORAGE_WARNING_TEXT[failure]}
     </div>
