@@ -26,8 +26,25 @@ int count_protocol_error(Display*, XErrorEvent*) {
   return 0;
 }
 
-// Lets Xlib return after a lost connection instead of exiting; the next
-// query opens a new one.
+// A lost connection must not end the host: for our display the I/O error
+// handler returns, and the exit handler only marks the connection lost, so
+// Xlib returns and the next query opens a new one. Other displays in the
+// process (the UI toolkit's) keep the handler they had.
+Display* g_own_display = nullptr;
+XIOErrorHandler g_previous_io_handler = nullptr;
+
+int survive_own_io_error(Display* display) {
+  if (display == g_own_display || g_previous_io_handler == nullptr) return 0;
+  return g_previous_io_handler(display);
+}
+
+void install_io_error_handler() {
+  // Installed on every query: a toolkit that sets its own later would
+  // otherwise turn our lost connection into an exit.
+  const XIOErrorHandler previous = XSetIOErrorHandler(survive_own_io_error);
+  if (previous != survive_own_io_error) g_previous_io_handler = previous;
+}
+
 void mark_connection_lost(Display*, void* lost) { *static_cast<bool*>(lost) = true; }
 
 class ErrorTrap {
@@ -62,8 +79,10 @@ class X11Connection {
   ~X11Connection() { close(); }
 
   Display* get() {
+    install_io_error_handler();
     if (display_ != nullptr && lost_) close();
     if (display_ == nullptr) open();
+    g_own_display = display_;
     return display_;
   }
   bool lost() const { return lost_; }
