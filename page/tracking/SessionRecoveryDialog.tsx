@@ -48,7 +48,7 @@ export function SessionRecoveryDialog() {
           <p className="mb-1 text-xs font-bold uppercase tracking-wider text-muted">
             Wykryta dziura w czasie
           </p>
-          <p className="text-3xl font-black" data-testid="recovery-gap">
+          <p className="neon-text text-3xl font-black" data-testid="recovery-gap">
             {gapText(gap.gapSeconds)}
           </p>
           <p className="mt-1 text-xs text-muted" data-testid="recovery-span">
