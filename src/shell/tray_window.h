@@ -1,0 +1,21 @@
+#pragma once
+// Showing and hiding the main window from the tray and its close button.
+#include <QString>
+
+class QWidget;
+
+namespace ostrev {
+
+class HostApp;
+
+// The label the tray and the close handler find the main window by.
+inline const QString kMainWindowLabel = QStringLiteral("main");
+
+// Hides a shown window (minimised counts as shown), or shows a hidden one as
+// it was and brings it to the front. Fatal when the main window is missing.
+void toggle_main_window(HostApp& app);
+
+// Hides the window so that showing it again puts it back where it was.
+void hide_window(QWidget& window);
+
+}  // namespace ostrev
