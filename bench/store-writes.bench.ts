@@ -51,8 +51,18 @@ function yearOfHistory(): SyncedReport[] {
   });
 }
 
-function storeWith(history: SyncedReport[]) {
-  const { store } = createAppStore(copyingStorage());
+/** Keeps what it is given as it is, so only the store's own work is measured. */
+function keepingStorage(): KeyValueStorage {
+  const data = new Map<string, string>();
+  return {
+    getItem: (k) => data.get(k) ?? null,
+    setItem: (k, v) => void data.set(k, v),
+    removeItem: (k) => void data.delete(k),
+  };
+}
+
+function storeWith(history: SyncedReport[], storage: KeyValueStorage) {
+  const { store } = createAppStore(storage);
   store.setState({
     syncedReports: history,
     entries: Array.from({ length: 50 }, (_, i) => entry(400, i)),
@@ -69,8 +79,10 @@ function storeWith(history: SyncedReport[]) {
 
 for (const name of ['empty', 'year'] as const) {
   describe(`${name} history`, () => {
-    const store = storeWith(name === 'year' ? yearOfHistory() : []);
+    const history = name === 'year' ? yearOfHistory() : [];
+    const store = storeWith(history, copyingStorage());
     const a = store.getState();
+    const own = storeWith(history, keepingStorage()).getState();
     let n = 0;
 
     bench(`tick (${name})`, () => {
@@ -86,6 +98,10 @@ for (const name of ['empty', 'year'] as const) {
       },
       { time: 2000 },
     );
+
+    bench(`entry added, store's own work without the storage copy (${name})`, () => {
+      own.setEntries((list) => [entry(401, n++), ...list.slice(0, 50)]);
+    });
 
     bench(
       `whole document serialised, for reference (${name})`,
