@@ -32,6 +32,14 @@ export default tseslint.config(
     },
   },
   {
+    // The script the host injects into its page before any page script runs.
+    files: ['src/**/*.js'],
+    languageOptions: {
+      sourceType: 'script',
+      globals: { ...globals.browser, QWebChannel: 'readonly', qt: 'readonly' },
+    },
+  },
+  {
     // Browser tests run code inside the page too, so both sets of globals apply.
     files: ['e2e/**/*.{js,mjs,ts}', 'bench/**/*.ts', '*.config.{js,ts}'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
