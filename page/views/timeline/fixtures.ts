@@ -44,8 +44,8 @@ export function project(fields: Partial<Project> & { id: string }): Project {
 }
 
 const APPS: Array<[string, string, TimeEntry['category']]> = [
-  ['Visual Studio Code', 'timeline-view.tsx — ostrev', 'development'],
-  ['Figma', 'Ostrev — ekrany', 'design'],
+  ['Visual Studio Code', 'timeline-view.tsx — sklep', 'development'],
+  ['Figma', 'Sklep — ekrany koszyka', 'design'],
   ['Slack', '#zespol', 'communication'],
   ['Google Chrome', 'MDN — Intl.DateTimeFormat', 'research'],
   ['Adobe Photoshop', 'baner.psd', 'design'],
