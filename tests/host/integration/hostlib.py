@@ -90,6 +90,13 @@ def build_dir():
     return os.environ.get("OSTREV_BUILD_DIR", os.path.dirname(os.path.dirname(product_binary())))
 
 
+def artifact_path(name):
+    """A place for screenshots and logs that outlive the test (build dir)."""
+    folder = os.path.join(build_dir(), "test-artifacts")
+    os.makedirs(folder, exist_ok=True)
+    return os.path.join(folder, name)
+
+
 def _stop_process(proc, sig=signal.SIGTERM, timeout=10.0):
     """Stops a process started in a session of its own, and its group."""
     if proc is None or proc.poll() is not None:
@@ -104,6 +111,12 @@ def _stop_process(proc, sig=signal.SIGTERM, timeout=10.0):
         proc.wait(5)
 
 
+def _close_pipes(proc):
+    for stream in (proc.stdin, proc.stdout, proc.stderr):
+        if stream:
+            stream.close()
+
+
 class Session:
     """A private desktop: X server, optional window manager, D-Bus session."""
 
@@ -116,6 +129,7 @@ class Session:
         self.env = {}
         self._helpers = []
         self._hosts = []
+        self._logs = []
 
     # Set-up and tear-down ---------------------------------------------
 
@@ -149,6 +163,11 @@ class Session:
         if self.window_manager:
             self._start_window_manager()
 
+    def _log_file(self, name):
+        log = open(os.path.join(self.tmp, name), "wb")
+        self._logs.append(log)
+        return log
+
     def make_home(self, name):
         """A fresh home folder with an empty Documents folder."""
         home = os.path.join(self.tmp, name)
@@ -162,7 +181,7 @@ class Session:
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,),
                 stdout=subprocess.DEVNULL,
-                stderr=open(os.path.join(self.tmp, "xvfb.log"), "wb"),
+                stderr=self._log_file("xvfb.log"),
                 start_new_session=True,
             )
             self._helpers.append(proc)
@@ -193,7 +212,7 @@ class Session:
         proc = subprocess.Popen(
             ["openbox", "--sm-disable"],
             stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.tmp, "openbox.log"), "wb"),
+            stderr=self._log_file("openbox.log"),
             env=self.env,
             start_new_session=True,
         )
@@ -226,7 +245,11 @@ class Session:
             host.kill()
         for proc in reversed(self._helpers):
             _stop_process(proc)
+            _close_pipes(proc)
         self._helpers.clear()
+        for log in self._logs:
+            log.close()
+        self._logs.clear()
         if self.tmp and not os.environ.get("OSTREV_KEEP_TEST_FILES"):
             shutil.rmtree(self.tmp, ignore_errors=True)
 
@@ -248,7 +271,7 @@ class Session:
 
     def windows(self, name=None, pid=None, visible_only=True):
         """X window ids of the top-level windows with this exact title and/or process id."""
-        command = ["xdotool", "search"]
+        command = ["xdotool", "search", "--all"]
         if visible_only:
             command.append("--onlyvisible")
         if pid is not None:
@@ -342,12 +365,14 @@ class Host:
 
         def target():
             self._check_running("its page was ready")
+            conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=2)
             try:
-                conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=2)
                 conn.request("GET", "/json/list")
                 targets = json.loads(conn.getresponse().read())
             except (OSError, ValueError, http.client.HTTPException):
                 return None
+            finally:
+                conn.close()
             for t in targets:
                 if t.get("type") == "page" and t.get("url", "").startswith(url_prefix):
                     return t
@@ -584,6 +609,20 @@ class Page:
         if "error" in reply:
             raise HostTestError(f"{method} failed: {reply['error']}")
         return reply.get("result", {})
+
+    def wait_event(self, method, timeout=DEFAULT_TIMEOUT):
+        """Takes the oldest recorded DevTools event of this method, waiting for one; returns its params."""
+        deadline = time.monotonic() + timeout
+        with self._cond:
+            while True:
+                for i, (name, params) in enumerate(self.events):
+                    if name == method:
+                        del self.events[i]
+                        return params
+                left = deadline - time.monotonic()
+                if self._closed or left <= 0:
+                    raise HostTestError(f"no {method} event within {timeout:.0f} s")
+                self._cond.wait(left)
 
     def evaluate(self, expression, timeout=DEFAULT_TIMEOUT):
         """Evaluates an expression in the page; awaits a promise; returns the value.
