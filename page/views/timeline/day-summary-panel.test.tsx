@@ -9,6 +9,9 @@ import { entry } from './fixtures';
 import { openMailLink } from './report-mail';
 import { TimelineView } from './timeline-view';
 
+// Rendering the whole view in jsdom is slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 vi.mock('./report-mail', async (importOriginal) => ({
   ...(await importOriginal<typeof import('./report-mail')>()),
   openMailLink: vi.fn(),

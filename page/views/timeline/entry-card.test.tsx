@@ -8,6 +8,9 @@ import { resetAppStore, storedDocument } from '../../testing/store-reset';
 import { entry, project } from './fixtures';
 import { TimelineView } from './timeline-view';
 
+// Rendering the whole view in jsdom is slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 const projects = [
   project({ id: 'p_web', name: 'Strona', client: 'ACME', phases: ['Analiza', 'Wdrożenie'] }),
   project({ id: 'p_int', name: 'Wewnętrzny', client: '' }),

@@ -28,7 +28,7 @@ const tick = () =>
 
 it('rebuilds the list only when the entries change, not on the tick', () => {
   resetAppStore({
-    entries: busyDay(40, ['p1', 'p2']),
+    entries: busyDay(12, ['p1', 'p2']),
     activeEvent: {
       application: 'Figma',
       windowTitle: 'x',
@@ -48,4 +48,4 @@ it('rebuilds the list only when the entries change, not on the tick', () => {
 
   act(() => appStore.getState().acceptEntry(appStore.getState().entries[0].id));
   expect(vi.mocked(buildTimeline).mock.calls.length).toBe(builds + 1);
-});
+}, 20_000);

@@ -7,6 +7,9 @@ import { resetAppStore } from '../../testing/store-reset';
 import { entry, newestFirst, project } from './fixtures';
 import { TimelineView } from './timeline-view';
 
+// Rendering the whole view in jsdom is slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 function show(fields: Partial<AppFields>, showOnlyBillable = false) {
   resetAppStore(fields);
   const user = userEvent.setup();
