@@ -49,21 +49,19 @@ void mark_connection_lost(Display*, void* lost) { *static_cast<bool*>(lost) = tr
 
 class ErrorTrap {
  public:
-  explicit ErrorTrap(Display* display) : display_(display) {
+  ErrorTrap() {
     g_protocol_error = false;
     previous_ = XSetErrorHandler(count_protocol_error);
   }
-  ~ErrorTrap() {
-    XSync(display_, False);
-    XSetErrorHandler(previous_);
-  }
+  // Every request made under the trap waits for its reply, so its errors
+  // have arrived by the time the trap ends: no XSync needed.
+  ~ErrorTrap() { XSetErrorHandler(previous_); }
   ErrorTrap(const ErrorTrap&) = delete;
   ErrorTrap& operator=(const ErrorTrap&) = delete;
 
   bool failed() const { return g_protocol_error; }
 
  private:
-  Display* display_;
   XErrorHandler previous_;
 };
 
@@ -218,7 +216,7 @@ std::optional<ForegroundWindow> query(X11Connection& x, desktop::DesktopEntryInd
   std::string wm_class;
   std::string executable;
   {
-    ErrorTrap trap(display);
+    ErrorTrap trap;
     // Without a window manager there is no _NET_ACTIVE_WINDOW and so no
     // foreground window.
     auto active = read_cardinal(display, DefaultRootWindow(display), x.net_active_window, trap);
