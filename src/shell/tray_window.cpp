@@ -1,6 +1,7 @@
 #include "shell/tray_window.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include "core/tray_logic.h"
 #include "shell/app.h"
@@ -8,9 +9,10 @@
 namespace ostrev {
 
 void hide_window(QWidget& window) {
-  // A window the program never placed itself is placed afresh by the window
-  // manager when it is shown again; pinning its place keeps it where it was.
-  if (!window.testAttribute(Qt::WA_Moved)) window.move(window.pos());
+  // A window whose place the program never set is placed afresh by the
+  // window manager each time it is shown. Setting the place it has now (a
+  // no-op move) makes the next show ask for that place.
+  if (QWindow* handle = window.windowHandle()) handle->setPosition(handle->position());
   window.hide();
 }
 

@@ -27,6 +27,18 @@ def use_system_python():
         raise
 
 
+def read_line(stream, timeout=hostlib.DEFAULT_TIMEOUT):
+    """The next line a helper printed, without its line end; fails after timeout."""
+    import select
+
+    if not select.select([stream], [], [], timeout)[0]:
+        raise hostlib.HostTestError(f"no line from a helper within {timeout:.0f} s")
+    line = stream.readline()
+    if not line:
+        raise hostlib.HostTestError("a helper ended before printing its line")
+    return line.rstrip("\n")
+
+
 def start_helper(session, command, **popen):
     """Starts a helper process that the session stops when it closes."""
     proc = subprocess.Popen(command, env=session.env, start_new_session=True, **popen)
@@ -183,18 +195,11 @@ class SniTray:
         self.item = None
 
     def _expect_line(self, prefix, timeout=hostlib.START_TIMEOUT):
-        import select
-
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if not select.select([self.proc.stdout], [], [], max(0.0, deadline - time.monotonic()))[0]:
-                break
-            line = self.proc.stdout.readline()
-            if not line:
-                break
+        while True:
+            line = read_line(self.proc.stdout, max(0.0, deadline - time.monotonic()))
             if line.startswith(prefix):
                 return line.split()
-        raise hostlib.HostTestError(f"the watcher stand-in never printed {prefix!r}")
 
     def wait_item(self):
         """Waits for the host's item to register; must follow start_host()."""
@@ -224,8 +229,9 @@ class SniTray:
         ids = [item_id for item_id, props in self.menu_layout() if props.get("label") == label]
         if len(ids) != 1:
             raise hostlib.HostTestError(f"no single menu item {label!r}")
+        # A panel waits for no answer; an item that ends the program may send none.
         self.menu.Event(ids[0], "clicked", self.dbus.Int32(0, variant_level=1), self.dbus.UInt32(0),
-                        dbus_interface="com.canonical.dbusmenu")
+                        dbus_interface="com.canonical.dbusmenu", ignore_reply=True)
 
 
 def _plain(value):

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/global_shortcut.h"
@@ -18,6 +19,7 @@ struct AcceleratorCase {
   std::string name;
   std::string text;
   std::optional<Accelerator> expected;
+  friend void PrintTo(const AcceleratorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AcceleratorTest : public testing::TestWithParam<AcceleratorCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,7 @@ struct SequenceCase {
   int toggles;
   int tracking_events;
   bool quit;
+  friend void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TraySequenceTest : public testing::TestWithParam<SequenceCase> {};
@@ -133,6 +135,7 @@ struct ToggleCase {
   bool minimised;
   bool hide;
   bool focus;
+  friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowToggleTest : public testing::TestWithParam<ToggleCase> {};
