@@ -91,7 +91,7 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
         </div>
       )}
       {!isBreak && (
-        <div className="mt-3 flex flex-col gap-2 sm:flex-row">
+        <div className="mt-3 flex flex-col gap-2">
           <select
             aria-label="Projekt"
             value={entry.projectId ?? ''}
@@ -127,7 +127,7 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
           )}
         </div>
       )}
-      <footer className="mt-3 flex items-center justify-between gap-2 border-t border-white/5 pt-3">
+      <footer className="mt-3 flex flex-wrap items-center justify-between gap-2 border-t border-white/5 pt-3">
         {entry.userVerified ? (
           <span className="inline-flex items-center gap-1 text-xs font-bold text-emerald-500">
             <Check size={14} /> Zweryfikowane

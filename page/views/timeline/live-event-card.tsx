@@ -48,7 +48,7 @@ export function LiveEventCard() {
       <p className="truncate text-xs text-muted" title={event.windowTitle}>
         {'[Plik] ' + event.windowTitle}
       </p>
-      <footer className="mt-3 flex items-center justify-between gap-2 border-t border-white/5 pt-3">
+      <footer className="mt-3 flex flex-wrap items-center justify-between gap-2 border-t border-white/5 pt-3">
         <span className="text-[10px] italic text-muted">
           Agent analizuje nazwę okna, aby rozpoznać projekt...
         </span>

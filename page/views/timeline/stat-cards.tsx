@@ -39,7 +39,7 @@ function RateField({ hourlyRate }: { hourlyRate: number }) {
         setText(e.target.value);
         useAppStore.getState().setHourlyRate(rateFromField(e.target.value));
       }}
-      className="w-16 px-1 py-0.5"
+      className="w-14 min-w-0 px-1 py-0.5"
     />
   );
 }
@@ -79,7 +79,7 @@ export function StatCards() {
         <p className="font-mono text-2xl font-black text-main" data-testid="stat-earnings">
           {earningsText(totalSecondsToday, hourlyRate, currency)}
         </p>
-        <div className="mt-1 flex items-center gap-1 text-[10px] font-bold text-muted">
+        <div className="mt-1 flex flex-wrap items-center gap-1 text-[10px] font-bold text-muted">
           <RateField hourlyRate={hourlyRate} />
           <input
             type="text"
@@ -87,9 +87,9 @@ export function StatCards() {
             maxLength={CURRENCY_MAX_LENGTH}
             value={currency}
             onChange={(e) => useAppStore.getState().setCurrency(currencyFromField(e.target.value))}
-            className="w-12 px-1 py-0.5 uppercase"
+            className="w-11 min-w-0 px-1 py-0.5 uppercase"
           />
-          <span> / HR</span>
+          <span className="whitespace-nowrap"> / HR</span>
         </div>
       </StatCard>
       <StatCard title="Czas Prywatny / Zignorowany">

@@ -21,7 +21,7 @@ function Row({
   marker: ReactNode;
   children: ReactNode;
 }) {
-  const side = index % 2 === 0 ? 'md:ml-auto md:pl-10' : 'md:mr-auto md:pr-10';
+  const side = index % 2 === 0 ? 'md:ml-auto md:pl-10' : 'md:mr-auto md:pl-0 md:pr-10';
   return (
     <div className="relative" data-testid="timeline-row">
       {marker}
