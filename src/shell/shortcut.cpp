@@ -7,6 +7,7 @@
 #include "platform/global_shortcut.h"
 #include "shell/app.h"
 #include "shell/handlers.h"
+#include "shell/tray_window.h"
 
 namespace ostrev {
 namespace {
@@ -24,6 +25,8 @@ class ShortcutKeeper : public QObject {
     // Events read while registering wait in the service's own queue.
     shortcuts_->process_pending_events();
   }
+  // The notifier goes before the connection whose descriptor it watches.
+  ~ShortcutKeeper() override { delete notifier_; }
 
  private:
   std::unique_ptr<platform::GlobalShortcuts> shortcuts_;
@@ -37,8 +40,8 @@ void register_toggle_shortcut(HostApp& app) {
   // A refusal (no shortcut service, or another program holds the keys) is
   // dropped: the program runs on without the shortcut.
   if (!shortcuts) return;
-  const bool added = shortcuts->add("CommandOrControl+Shift+T",
-                                    [&app] { app.emit_event("toggle-tracking", nullptr); });
+  const bool added =
+      shortcuts->add("CommandOrControl+Shift+T", [&app] { emit_toggle_tracking(app); });
   if (!added) return;
   new ShortcutKeeper(app, std::move(shortcuts));
 }

@@ -102,7 +102,7 @@ void handle_tray_event(HostApp& app, const TrayEvent& event) {
       toggle_main_window(app);
       break;
     case tray::Action::EmitToggleTracking:
-      app.emit_event("toggle-tracking", nullptr);
+      emit_toggle_tracking(app);
       break;
     case tray::Action::Quit:
       app.quit(0);

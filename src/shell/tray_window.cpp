@@ -32,4 +32,9 @@ void toggle_main_window(HostApp& app) {
   }
 }
 
+void emit_toggle_tracking(HostApp& app) {
+  if (app.find_window(kMainWindowLabel) == nullptr) HostApp::fatal("the main window is missing");
+  app.emit_event("toggle-tracking", nullptr);
+}
+
 }  // namespace ostrev

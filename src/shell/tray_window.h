@@ -1,5 +1,5 @@
 #pragma once
-// Showing and hiding the main window from the tray and its close button.
+// What the tray, the close button and the shortcut do to the main window.
 #include <QString>
 
 class QWidget;
@@ -17,5 +17,9 @@ void toggle_main_window(HostApp& app);
 
 // Hides the window so that showing it again puts it back where it was.
 void hide_window(QWidget& window);
+
+// Sends "toggle-tracking" (null) to the page, shown or hidden. Fatal when the
+// main window, whose page it goes to, is missing.
+void emit_toggle_tracking(HostApp& app);
 
 }  // namespace ostrev
