@@ -6,6 +6,15 @@
 
 namespace ostrev {
 
+ShellPage::ShellPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+  // Some navigations (about:blank among them) commit without asking
+  // acceptNavigationRequest; should one leave the origin, go home again.
+  connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+    if (!url.isEmpty() && !is_own_origin(url)) load(start_url());
+  });
+}
+
 bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/,
                                         bool is_main_frame) {
   if (is_own_origin(url)) return true;

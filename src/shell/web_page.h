@@ -8,7 +8,7 @@ class ShellPage : public QWebEnginePage {
   Q_OBJECT
 
  public:
-  using QWebEnginePage::QWebEnginePage;
+  explicit ShellPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override;
