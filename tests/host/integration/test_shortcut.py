@@ -58,8 +58,9 @@ class ShortcutTest(unittest.TestCase):
         traylib.wait_in_front(self.session, self.window)
         self.page.evaluate(
             "window.__keys = [];"
-            "window.addEventListener('keydown', (e) => { if (e.ctrlKey && e.shiftKey && e.code.startsWith('Key')) window.__keys.push(e.code); },"
-            " true); true"
+            "window.addEventListener('keydown', (e) => {"
+            "  if (e.ctrlKey && e.shiftKey && e.code.startsWith('Key')) window.__keys.push(e.code);"
+            "}, true); true"
         )
         press(self.session)
         expect_toggle_events(self, self.page, self.before + 1)

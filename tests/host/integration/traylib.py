@@ -5,6 +5,7 @@ trayer as the tray, xdotool and wmctrl for input and window commands, and the
 X server's own view of the main window (mapped, minimised, in front).
 """
 
+import importlib.util
 import os
 import subprocess
 import sys
@@ -19,12 +20,11 @@ SETTLE = 0.8  # long enough for a stray second event to have arrived
 
 def use_system_python():
     """Re-runs the test under the system Python when this one lacks python3-dbus."""
-    try:
-        import dbus  # noqa: F401
-    except ImportError:
-        if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
-            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
-        raise
+    if importlib.util.find_spec("dbus") is not None:
+        return
+    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
+    raise ImportError("python3-dbus is missing")
 
 
 def read_line(stream, timeout=hostlib.DEFAULT_TIMEOUT):
@@ -205,8 +205,7 @@ class SniTray:
         """Waits for the host's item to register; must follow start_host()."""
         _, name, path = self._expect_line("item")
         self.item = self.bus.get_object(name, path)
-        menu_path = self.item.Get("org.kde.StatusNotifierItem", "Menu", dbus_interface="org.freedesktop.DBus.Properties")
-        self.menu = self.bus.get_object(name, menu_path)
+        self.menu = self.bus.get_object(name, self.item_property("Menu"))
         return self
 
     def item_property(self, name):
