@@ -5,20 +5,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-if [ "$(id -u)" -eq 0 ]; then
-  # The web engine's sandbox refuses to run as root; normal users keep it.
-  export QTWEBENGINE_DISABLE_SANDBOX=1
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build/src/ostrev "$@"
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  DISP=:${OSTREV_DISPLAY:-77}
-  echo "run: no display found; starting a virtual display $DISP (Xvfb) with openbox."
-  echo "run: the window is not visible on a screen; use 'DISPLAY=$DISP xwd -root' or similar to look at it."
-  Xvfb "$DISP" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB=$!
-  trap 'kill $XVFB 2>/dev/null || true' EXIT
-  export DISPLAY=$DISP
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and reports it on a pipe.
+exec {fd}< <(Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null)
+XVFB=$!
+if ! read -r -t 20 -u "$fd" number; then
+  echo "run: no display found, and no virtual display (Xvfb) could be started." >&2
+  exit 1
 fi
-exec build/src/ostrev "$@"
+export DISPLAY=:$number
+openbox >/dev/null 2>&1 &
+OPENBOX=$!
+trap 'kill $OPENBOX $XVFB 2>/dev/null || true' EXIT
+echo "run: no display found; Ostrev runs on a virtual display $DISPLAY (Xvfb with openbox)."
+echo "run: nothing appears on a screen; look at it with: DISPLAY=$DISPLAY import -window root shot.png"
+echo "run: stop it with Ctrl+C."
+build/src/ostrev "$@"
