@@ -39,9 +39,9 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
         <FocusPill />
         <TrackingBadge isTracking={isTracking} />
       </div>
-      <div className="flex flex-wrap items-center gap-3">
-        <div className="hidden items-center gap-2 border-r border-white/10 pr-3 sm:flex">
-          <span className="text-[10px] uppercase tracking-widest text-muted">Tylko Płatne</span>
+      <div className="flex flex-wrap items-center gap-2.5">
+        <div className="hidden items-center gap-2 border-r border-white/10 pr-2.5 sm:flex">
+          <span className="text-[10px] uppercase tracking-wider text-muted">Tylko Płatne</span>
           <button
             type="button"
             role="switch"
@@ -54,7 +54,7 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
           </button>
         </div>
         <div className="flex items-center gap-2">
-          <span className="hidden text-[10px] uppercase tracking-widest text-muted sm:inline">
+          <span className="hidden text-[10px] uppercase tracking-wider text-muted sm:inline">
             Dzisiejszy Czas
           </span>
           <span
