@@ -54,6 +54,15 @@ describe('gate', () => {
     expect(screen.getByTestId('profile-name')).toHaveTextContent('ola');
     expect(appStore.getState().userEmail).toBe('ola@firma.pl');
   });
+
+  it('logout returns to the identity screen with the remembered identity filled in', () => {
+    localStorage.setItem('ostrev-saved-email', 'ola@firma.pl');
+    render(<App />);
+    act(() => appStore.getState().logout());
+    expect(screen.getByPlaceholderText('Anna Nowak')).toHaveValue('ola@firma.pl');
+    expect(appStore.getState().userEmail).toBeNull();
+    expect(localStorage.getItem('ostrev-saved-email')).toBe('ola@firma.pl');
+  });
 });
 
 describe('program-wide activities', () => {
