@@ -38,7 +38,7 @@
     var value;
     try {
       value = JSON.parse(body);
-    } catch (error) {
+    } catch {
       request.reject('invalid reply from the host');
       return;
     }
