@@ -304,6 +304,15 @@ class Session:
         result = self.run(["xdotool", "getactivewindow"], check=False)
         return int(result.stdout.strip()) if result.returncode == 0 and result.stdout.strip() else None
 
+    def drop_files(self, window_id, paths, x=None, y=None):
+        """Drops files on a window as a file manager does (XDND), at (x, y) in
+        its content area (default: the middle); returns "accepted" or "refused"."""
+        left, top, width, height = self.window_geometry(window_id)
+        x = width // 2 if x is None else x
+        y = height // 2 if y is None else y
+        tool = os.path.join(build_dir(), "tests", "host", "xdnd_drop")
+        return self.run([tool, str(window_id), str(left + x), str(top + y), *paths]).stdout.strip()
+
     def screenshot(self, path):
         """Saves the whole screen as PNG."""
         self.run(["import", "-window", "root", path])

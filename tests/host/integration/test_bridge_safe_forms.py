@@ -1,6 +1,6 @@
 """The view never leaves the program's own origin: outside addresses, files
 and new windows are refused, and a "mailto:" link goes to the user's mail
-program while the page stays."""
+program while the page stays, and a dropped file does not replace the page."""
 
 import http.server
 import os
@@ -131,6 +131,16 @@ class SafeFormsTest(unittest.TestCase):
         self.assert_page_stayed()
         with open(self.opened) as f:
             self.assertEqual(f.read().splitlines(), [link])
+
+
+    def test_a_dropped_file_does_not_replace_the_page(self):
+        dropped = os.path.join(self.session.tmp, "notatki.html")
+        with open(dropped, "w") as f:
+            f.write("<!doctype html><title>dropped</title>")
+        self.page.evaluate("window.__drags = 0; document.addEventListener('dragenter', () => window.__drags++)")
+        self.assertEqual(self.session.drop_files(self.window, [dropped]), "accepted")
+        self.page.wait_for("window.__drags > 0", what="the drag to reach the page")
+        self.assert_page_stayed()
 
 
 if __name__ == "__main__":
