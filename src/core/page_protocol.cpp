@@ -118,15 +118,12 @@ std::optional<PageResponse> serve_page_request(std::string_view raw_path,
   if (path.empty()) path = kStartDocument;
   if (path.front() != '/') path.insert(path.begin(), '/');
 
-  for (const std::string& key : {path, path + ".html", path + "/index.html"}) {
+  const std::string start(kStartDocument);
+  for (const std::string& key : {path, path + ".html", path + "/index.html", start}) {
     if (auto body = lookup(key)) {
       auto type = media_type_for(key, *body);
       return PageResponse{std::move(*body), std::move(type)};
     }
-  }
-  if (auto body = lookup(kStartDocument)) {
-    auto type = media_type_for(kStartDocument, *body);
-    return PageResponse{std::move(*body), std::move(type)};
   }
   return std::nullopt;
 }
