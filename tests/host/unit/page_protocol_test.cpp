@@ -48,6 +48,8 @@ struct Case {
   const char* media_type;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+
 class PageProtocol : public testing::TestWithParam<Case> {};
 
 TEST_P(PageProtocol, ServesTheRightFileWithItsMediaType) {
