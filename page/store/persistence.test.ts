@@ -245,6 +245,28 @@ describe('writing', () => {
     expect(storage.getItem('other')).toBeNull();
   });
 
+  it('an unreadable text that cannot be copied aside is not overwritten', () => {
+    const errors = quiet();
+    const text = '{"state":{},"version":7,"pad":"' + 'x'.repeat(300) + '"}';
+    // Room for the text once, not for its copy.
+    const storage = createMemoryStorage({ [STORAGE_KEY]: text }, 500);
+    const { store } = createAppStore(storage);
+    errors.mockClear();
+    expect(() => store.getState().setCurrency('GBP')).not.toThrow();
+    expect(storage.getItem(STORAGE_KEY)).toBe(text);
+    expect(persistenceStatus.getState().writeFailure).toBe('quota');
+    expect(errors).toHaveBeenCalledTimes(1);
+    store.getState().setCurrency('USD');
+    expect(errors).toHaveBeenCalledTimes(1);
+    expect(storage.getItem(STORAGE_KEY)).toBe(text);
+
+    storage.quota = Infinity;
+    store.getState().setCurrency('EUR');
+    expect(storage.getItem(UNREADABLE_KEY_PREFIX + '2025-03-07T10:00:00.000Z')).toBe(text);
+    expect(JSON.parse(storage.getItem(STORAGE_KEY)!).state.currency).toBe('EUR');
+    expect(persistenceStatus.getState().writeFailure).toBeNull();
+  });
+
   it('after the clearing the unreadable text is kept again', () => {
     quiet();
     const storage = createMemoryStorage({ [STORAGE_KEY]: '{oops' });

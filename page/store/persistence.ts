@@ -148,14 +148,25 @@ export function attachPersistence(
     return true;
   }
 
-  function keepAside() {
-    if (!aside || !storage) return;
+  function failed(message: string, error: unknown) {
+    const kind = failureKind(error);
+    if (persistenceStatus.getState().writeFailure !== kind) {
+      console.error(message, error);
+      persistenceStatus.setState({ writeFailure: kind });
+    }
+  }
+
+  /** False while the unusable text could not be copied; it must not be overwritten then. */
+  function keepAside(target: KeyValueStorage): boolean {
+    if (!aside) return true;
     const { key, text } = aside;
     try {
-      storage.setItem(key, text);
+      target.setItem(key, text);
       aside = null;
+      return true;
     } catch (error) {
-      console.error(`Could not keep the unreadable stored state under "${key}"`, error);
+      failed(`Could not keep the unreadable stored state under "${key}"; it stays in place`, error);
+      return false;
     }
   }
 
@@ -164,15 +175,11 @@ export function attachPersistence(
     const picked = {} as Record<string, unknown>;
     for (const key of PERSISTED_FIELDS) picked[key] = state[key];
     lastTried = picked as PersistedState;
-    keepAside();
+    if (!keepAside(storage)) return;
     try {
       storage.setItem(STORAGE_KEY, writer.text(lastTried));
     } catch (error) {
-      const kind = failureKind(error);
-      if (persistenceStatus.getState().writeFailure !== kind) {
-        console.error('Saving the application state to local storage failed', error);
-        persistenceStatus.setState({ writeFailure: kind });
-      }
+      failed('Saving the application state to local storage failed', error);
       return;
     }
     if (persistenceStatus.getState().writeFailure !== null) {
