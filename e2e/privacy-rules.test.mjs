@@ -40,6 +40,13 @@ test('rules added, changed and removed in the privacy view steer the tracking en
       (await storedState(b.page)).rules.map((r) => [r.appName, r.action]),
       [['spotify', 'ignore_entirely']],
     );
+    // The caption is shown as written; only the rule's category is set in capitals.
+    const caption = b.page.getByText('Reguły Oprogramowania', { exact: true });
+    assert.equal(await caption.innerText(), 'Reguły Oprogramowania');
+    assert.equal(
+      await b.page.getByTestId('rule-row').getByText('untracked').innerText(),
+      'UNTRACKED',
+    );
     await frontWindow(b.page, 'Spotify', 'Song A');
     await run(4_000);
     assert.deepEqual(await entries(), ['Code|main.ts']);

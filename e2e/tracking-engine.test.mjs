@@ -112,6 +112,11 @@ test('a gap since the last heartbeat is offered and recovered with the typed rea
     const dialog = b.page.getByTestId('session-recovery');
     await dialog.waitFor();
     assert.equal(await b.page.getByTestId('recovery-gap').textContent(), '2h 0m 6s');
+    // The dialog's texts are shown as written, not restyled into capitals.
+    for (const text of ['Odzyskiwanie Sesji', 'Wykryta dziura w czasie', 'Nad czym pracowałeś?']) {
+      assert.equal(await dialog.getByText(text, { exact: true }).innerText(), text);
+    }
+    assert.equal(await dialog.locator('label[for=recovery-project]').innerText(), 'Projekt');
     // A reason that happens to read "discard" is still a reason.
     await b.page.fill('#recovery-reason', 'discard');
     await b.page.getByText('Odzyskaj i dodaj').click();

@@ -7,7 +7,7 @@ import { Brain } from 'lucide-react';
 import { appStore, useAppStore } from '../store/app-store';
 
 const PRESETS = ['Przerwa regeneracyjna', 'Spotkanie', 'Lunch'];
-const sectionClass = 'mb-2 text-xs font-bold uppercase tracking-wider text-muted';
+const sectionClass = 'mb-2 text-xs font-bold text-muted';
 
 export function AfkDialog() {
   const seconds = useAppStore((s) => s.afkDurationSeconds);

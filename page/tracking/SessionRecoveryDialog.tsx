@@ -5,7 +5,7 @@ import { History } from 'lucide-react';
 import { appStore, useAppStore } from '../store/app-store';
 import { clockTime, gapText, recoverAnswer } from './recovery-model';
 
-const labelClass = 'mb-1.5 block text-xs font-bold uppercase tracking-wider text-muted';
+const labelClass = 'mb-1.5 block text-xs font-bold text-muted';
 const fieldClass = 'w-full px-3 py-2.5 text-sm';
 
 export function SessionRecoveryDialog() {
@@ -45,9 +45,7 @@ export function SessionRecoveryDialog() {
         </div>
 
         <div className="mb-6 rounded-box border border-white/10 bg-white/5 p-4 text-center">
-          <p className="mb-1 text-xs font-bold uppercase tracking-wider text-muted">
-            Wykryta dziura w czasie
-          </p>
+          <p className="mb-1 text-xs font-bold text-muted">Wykryta dziura w czasie</p>
           <p className="neon-text text-3xl font-black" data-testid="recovery-gap">
             {gapText(gap.gapSeconds)}
           </p>

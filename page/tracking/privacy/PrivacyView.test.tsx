@@ -49,6 +49,26 @@ describe('rules', () => {
     expect(appStore.getState().rules.map((r) => r.appName)).toEqual(['Slack']);
   });
 
+  it('shows the texts of the view and offers the four actions in their order', () => {
+    resetAppStore({ rules: [buildRule({ id: 'r_1', appName: 'Slack' })] });
+    render(<PrivacyView />);
+    for (const text of [
+      'Prywatność i Reguły Oprogramowania',
+      'Reguły Oprogramowania',
+      'Danger Zone (Oczyszczanie danych)',
+      'Jeżeli chcesz wyczyścić stan, możesz usunąć samą historię wpisów, lub przywrócić aplikację do całkowitego zera (Twardy Reset), usuwając wszystkie projekty, klientów, reguły i wpisy.',
+    ]) {
+      expect(screen.getByText(text, { exact: true })).toBeInTheDocument();
+    }
+    const options = within(screen.getByRole('combobox', { name: 'Slack' })).getAllByRole('option');
+    expect(options.map((o) => [o.textContent, (o as HTMLOptionElement).value])).toEqual([
+      ['Kategoryzuj automatycznie', 'categorize'],
+      ['Rejestruj nazwę okna (Pełne Info)', 'track_all'],
+      ['Ukryj tytuł okna (Tylko aplikacja)', 'obfuscate_window_title'],
+      ['Ignoruj całkowicie (Czas prywatny)', 'ignore_entirely'],
+    ]);
+  });
+
   it('orders by priority, highest first, keeping the stored order among equals', () => {
     const rules = [
       buildRule({ id: 'a', priority: 50 }),
@@ -72,10 +92,13 @@ describe('clearing the time history', () => {
 
   it('does nothing when not confirmed', () => {
     seeded();
-    vi.spyOn(window, 'confirm').mockReturnValue(false);
+    const confirm = vi.spyOn(window, 'confirm').mockReturnValue(false);
     render(<PrivacyView />);
     fireEvent.click(screen.getByRole('button', { name: 'Wyczyść tylko wpisy' }));
     expect(appStore.getState().entries).toHaveLength(1);
+    expect(confirm).toHaveBeenCalledWith(
+      'Na pewno chcesz bezpowrotnie usunąć CAŁĄ historię czasu (wpisy i wykresy)? Twoje projekty, klienci i ustawienia pozostaną bezpieczne.',
+    );
   });
 
   it('empties entries, switches and the archive, keeps the rest, and says so', () => {
@@ -92,10 +115,13 @@ describe('clearing the time history', () => {
 
   it('a cancelled hard reset leaves the document in place', () => {
     seeded();
-    vi.spyOn(window, 'confirm').mockReturnValue(false);
+    const confirm = vi.spyOn(window, 'confirm').mockReturnValue(false);
     appStore.getState().setCurrency('EUR');
     render(<PrivacyView />);
     fireEvent.click(screen.getByRole('button', { name: 'Twardy Reset (Usuń Wszystko)' }));
     expect(localStorage.getItem('ostrev-storage')).toContain('EUR');
+    expect(confirm).toHaveBeenCalledWith(
+      'TWARDY RESET: Jesteś absolutnie pewny? Usuniesz bezpowrotnie wszystkie projekty, klientów, wpisy, reguły i ustawienia. Aplikacja uruchomi się jak za pierwszym razem.',
+    );
   });
 });

@@ -23,9 +23,7 @@ export function PrivacyView() {
         Prywatność i Reguły Oprogramowania
       </h1>
       <section className="glass-panel p-6">
-        <h2 className="mb-4 text-xs font-bold uppercase tracking-widest text-muted">
-          Reguły Oprogramowania
-        </h2>
+        <h2 className="mb-4 text-sm font-bold text-muted">Reguły Oprogramowania</h2>
         <form onSubmit={add} className="mb-2 flex gap-2">
           <input
             value={text}
