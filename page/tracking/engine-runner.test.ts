@@ -141,6 +141,42 @@ describe('the engine timers', () => {
     r.stop();
   });
 
+  it.each<[string, (r: Rig) => void, boolean, boolean]>([
+    // name, change half-way to the first poll, poll restarted, tick restarted
+    ['a rule added', (r) => r.store.getState().addRule('nothing'), true, false],
+    ['the projects changed', (r) => r.store.setState({ projects: [] }), true, false],
+    [
+      'the focus lengths changed',
+      (r) => r.store.setState({ pomodoroConfig: { workLength: 50, breakLength: 10 } }),
+      false,
+      true,
+    ],
+    ['a focus break began', (r) => r.store.setState({ pomodoroState: 'break' }), true, true],
+    ['the entries changed', (r) => r.store.setState({ entries: [] }), false, false],
+  ])(
+    '%s: the timers that depend on it start their period again',
+    async (_n, change, poll, tick) => {
+      const r = rig();
+      r.store.setState({
+        activeEvent: {
+          application: 'Code',
+          windowTitle: 'main.ts',
+          category: 'development',
+          startTime: new Date(START),
+          durationSeconds: 0,
+        },
+        pomodoroTimeLeft: 600,
+      });
+      await vi.advanceTimersByTimeAsync(1_500);
+      expect(r.store.getState().totalSecondsToday).toBe(1);
+      change(r);
+      await vi.advanceTimersByTimeAsync(500);
+      expect(r.queries).toBe(poll ? 0 : 1);
+      expect(r.store.getState().totalSecondsToday).toBe(tick ? 1 : 2);
+      r.stop();
+    },
+  );
+
   it('applies an answer that arrives after tracking was stopped', async () => {
     let answer: (w: WindowEvent) => void = () => {};
     const r = rig();
