@@ -318,6 +318,28 @@ describe('the event step', () => {
     expect(again.entries).toBe(r.entries);
   });
 
+  it.each([
+    ['15 s: dropped', 15, 0],
+    ['16 s: closed', 16, 1],
+  ])('an ignored window during a held switch, event of %s, takes nothing back', (_n, secs, n) => {
+    const s = state({
+      activeEvent: event({ durationSeconds: secs }),
+      interruption: pending(280, 20),
+    });
+    const r = applyWindowAnswer(
+      s,
+      win('KeePass', 'vault'),
+      context({ rules: [rule('vault', 'ignore_entirely')] }),
+      at(300),
+    );
+    expect(r.interruption).toBeNull();
+    expect(r.totalSecondsToday).toBe(500);
+    expect(r.activeEvent).toBeNull();
+    expect(r.entries).toHaveLength(n);
+    expect(r.entries[0]?.durationMinutes).toBe(n === 1 ? 1 : undefined);
+    expect(r.contextSwitch).toBeNull();
+  });
+
   it('A, then B, then C within the hold: C is accepted and B leaves no trace', () => {
     let s: TrackerState = state();
     s = applyWindowAnswer(s, win('Slack', 'b'), context(), at(200));
