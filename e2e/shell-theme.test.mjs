@@ -68,3 +68,67 @@ test('theme rules: default set, flat light theme, switch thumb, print', async ()
     await b.close();
   }
 });
+
+test('a sidebar button drawn as another look keeps that look, hovered too', async () => {
+  const b = await launch();
+  try {
+    await blockOutsideHosts(b.context);
+    await seedStorage(b.page, returningUser());
+    await b.page.goto(b.url);
+    await view(b.page, 'timeline').waitFor();
+    const page = b.page;
+    const endDay = page.getByTestId('end-day');
+    const look = (locator) =>
+      locator.evaluate((el) => {
+        const s = getComputedStyle(el);
+        return `${s.color} on ${s.backgroundColor} ${s.backgroundImage === 'none' ? '' : 'gradient'}`.trim();
+      });
+    const settle = () => page.waitForTimeout(450);
+
+    for (const [theme, primaryHover, plainHover, archived] of [
+      [
+        'dark',
+        'rgb(255, 255, 255) on rgba(0, 0, 0, 0) gradient',
+        'rgb(255, 255, 255) on rgba(255, 255, 255, 0.05)',
+        'rgb(52, 211, 153) on rgba(16, 185, 129, 0.15)',
+      ],
+      [
+        'light',
+        'rgb(37, 99, 235) on rgb(255, 255, 255)',
+        'rgb(18, 18, 20) on rgb(244, 244, 245)',
+        'rgb(6, 95, 70) on rgb(236, 253, 245)',
+      ],
+    ]) {
+      await page.evaluate((t) => (document.documentElement.className = t), theme);
+      await endDay.hover();
+      await settle();
+      assert.equal(await look(endDay), primaryHover, `${theme}: primary under the pointer`);
+      const plain = page.getByTestId('theme-toggle');
+      await plain.hover();
+      await settle();
+      assert.equal(await look(plain), plainHover, `${theme}: plain sidebar button`);
+      await endDay.click();
+      await page.waitForFunction(
+        () => document.querySelector('[data-testid=end-day]').dataset.state === 'archived',
+      );
+      await page.mouse.move(700, 500);
+      await settle();
+      assert.equal(await look(endDay), archived, `${theme}: archived badge`);
+      await page.waitForFunction(
+        () => document.querySelector('[data-testid=end-day]').dataset.state === 'idle',
+        null,
+        { timeout: 5000 },
+      );
+    }
+    // Footer buttons centre their content; navigation items stay left-aligned.
+    const justify = (locator) => locator.evaluate((el) => getComputedStyle(el).justifyContent);
+    assert.equal(await justify(page.getByTestId('theme-toggle')), 'center');
+    assert.equal(
+      await justify(page.locator('[data-testid=sidebar] [data-view=timeline]')),
+      'flex-start',
+    );
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});

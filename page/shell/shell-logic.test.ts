@@ -1,3 +1,15 @@
+import {
+  Brain,
+  Briefcase,
+  Calendar,
+  Check,
+  Clock,
+  FileText,
+  LayoutTemplate,
+  Shield,
+  TrendingUp,
+  Users,
+} from 'lucide-react';
 import { describe, expect, it } from 'vitest';
 import { isTrackingShortcut } from './app-hooks';
 import { backupFailed } from './backup-status';
@@ -28,6 +40,24 @@ describe('view ids', () => {
     );
     expect(items.find((i) => i.id === 'memory')?.hidden).toBe(true);
     expect(items.some((i) => i.id === 'help')).toBe(false);
+  });
+
+  it('the navigation table: groups, order, labels and icons', () => {
+    const rows = navigationGroups.flatMap((g) =>
+      g.items.map((i) => [g.label, i.id, i.label, i.icon, i.hidden]),
+    );
+    expect(rows).toEqual([
+      ['Główne', 'timeline', 'Śledzenie Czasu', Clock, false],
+      ['Główne', 'timesheet', 'Karta Pracy', LayoutTemplate, false],
+      ['Główne', 'calendar', 'Kalendarz', Calendar, false],
+      ['Zarządzanie', 'projects', 'Projekty', Briefcase, false],
+      ['Zarządzanie', 'clients', 'Klienci', Users, false],
+      ['Zarządzanie', 'invoices', 'Faktury', FileText, false],
+      ['Statystyki i Raporty', 'analytics', 'Analityka', TrendingUp, false],
+      ['Statystyki i Raporty', 'weekly', 'Podsumowanie', Check, false],
+      ['Statystyki i Raporty', 'memory', 'Pamięć AI', Brain, true],
+      ['Konfiguracja', 'privacy', 'Ustawienia', Shield, false],
+    ]);
   });
 });
 

@@ -1,4 +1,4 @@
-import { CircleAlert, CircleCheck, LoaderCircle, Save } from 'lucide-react';
+import { Check, CircleAlert, LoaderCircle, Save } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { appStore } from '../../store/app-store';
 import { recordBackupOutcome } from '../backup-status';
@@ -50,7 +50,7 @@ export function EndDayButton() {
       className={`btn-sidebar justify-center ${look}`}
     >
       {shown === 'archiving' && <LoaderCircle size={14} className="animate-spin" />}
-      {shown === 'archived' && <CircleCheck size={14} />}
+      {shown === 'archived' && <Check size={14} />}
       {shown === 'failed' && <CircleAlert size={14} />}
       {shown === 'idle' && <Save size={14} />}
       {shown === 'archiving'

@@ -3,7 +3,7 @@ import {
   Brain,
   Briefcase,
   Calendar,
-  CheckCircle,
+  Check,
   Clock,
   FileText,
   LayoutTemplate,
@@ -54,7 +54,7 @@ export const navigationGroups: NavigationGroup[] = [
     label: 'Statystyki i Raporty',
     items: [
       item('analytics', 'Analityka', TrendingUp),
-      item('weekly', 'Podsumowanie', CheckCircle),
+      item('weekly', 'Podsumowanie', Check),
       item('memory', 'Pamięć AI', Brain, true),
     ],
   },

@@ -42,6 +42,7 @@ describe('Zakończ Dzień', () => {
     await act(async () => answer());
     expect(button).toHaveTextContent('Zakończono!');
     expect(button).toHaveClass('badge-success');
+    expect(button.querySelector('svg')).toHaveClass('lucide-check');
     expect(appStore.getState().entries).toEqual([]);
     expect(appStore.getState().syncedReports).toHaveLength(1);
     expect(alertSpy).not.toHaveBeenCalled();
