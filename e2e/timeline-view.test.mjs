@@ -154,6 +154,26 @@ test('card actions reach the stored document', async () => {
     assert.equal(state.entries[2].projectId, 'p_2');
     assert.equal('phaseIdx' in state.entries[2], false);
 
+    // The option labels and the client's name read as written, not upper-cased by a style.
+    assert.deepEqual(
+      await card(third.id)
+        .getByLabel('Dodaj regułę do tej aplikacji')
+        .evaluate((select) =>
+          Array.from(select.options, (o) => [o.text, getComputedStyle(o).textTransform]),
+        ),
+      [
+        ['+ REGUŁA', 'none'],
+        ['Śledź zawsze', 'none'],
+        ['Ignoruj zawsze', 'none'],
+      ],
+    );
+    assert.equal(
+      await card(third.id)
+        .getByTestId('project-badge')
+        .evaluate((el) => getComputedStyle(el).textTransform),
+      'none',
+    );
+
     page.once('dialog', (d) => d.accept());
     await card(third.id)
       .getByLabel('Dodaj regułę do tej aplikacji')

@@ -46,7 +46,7 @@ export function ProjectBadge({
   return (
     <div className="mb-2 flex justify-end">
       <span
-        className="duration-badge inline-flex items-center gap-1.5 px-2 py-0.5 text-[10px] font-bold uppercase tracking-wide text-muted"
+        className="duration-badge inline-flex items-center gap-1.5 px-2 py-0.5 text-[10px] font-bold tracking-wide text-muted"
         data-testid="project-badge"
       >
         <span className={`inline-block h-2 w-2 rounded-full ${project.color}`} />

@@ -15,7 +15,7 @@ export function RuleSelect({ application }: { application: string }) {
         appStore.getState().addRule(application, action);
         window.alert('Dodano regułę dla: ' + application);
       }}
-      className="px-2 py-1 text-[10px] font-bold uppercase"
+      className="px-2 py-1 text-[10px] font-bold"
     >
       <option value="" disabled>
         + REGUŁA
