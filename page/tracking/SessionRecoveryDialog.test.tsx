@@ -121,6 +121,31 @@ describe('AfkDialog', () => {
     expect(screen.queryByText('Analiza kontekstowa Agenta:')).toBeNull();
   });
 
+  it('shows the suggestion panel and the manual choices with their texts', () => {
+    appStore.setState({
+      smartIdlePrediction: {
+        evidence: 'Brak okna',
+        reason: 'Kawa',
+        isWork: false,
+        billable: false,
+      },
+    });
+    render(<AfkDialog />);
+    for (const text of [
+      'Analiza kontekstowa Agenta:',
+      'Brak okna',
+      'Sugerowane: Kawa (Przerwa)',
+      'Lub wybierz ręcznie',
+      'Albo wpisz własne',
+    ]) {
+      expect(screen.getByText(text, { exact: true })).toBeInTheDocument();
+    }
+    const presets = ['Przerwa regeneracyjna', 'Spotkanie', 'Lunch'];
+    const buttons = screen.getAllByRole('button').map((b) => b.textContent);
+    expect(buttons.filter((t) => presets.includes(t ?? ''))).toEqual(presets);
+    expect(screen.getByRole('textbox')).toHaveAttribute('name', 'reason');
+  });
+
   it.each<[string, () => void, string, boolean]>([
     ['a preset', () => fireEvent.click(screen.getByText('Spotkanie')), 'Spotkanie', false],
     [
