@@ -83,7 +83,9 @@ test('a sidebar button drawn as another look keeps that look, hovered too', asyn
         const s = getComputedStyle(el);
         return `${s.color} on ${s.backgroundColor} ${s.backgroundImage === 'none' ? '' : 'gradient'}`.trim();
       });
-    const settle = () => page.waitForTimeout(450);
+    // Only the end states matter here; a loaded machine may draw fades slowly.
+    await page.addStyleTag({ content: '*, *::before, *::after { transition: none !important; }' });
+    const settle = () => page.waitForTimeout(100);
 
     for (const [theme, primaryHover, plainHover, archived] of [
       [
