@@ -11,33 +11,17 @@ import traylib  # noqa: E402
 
 traylib.use_system_python()
 
-import hostlib  # noqa: E402
 from traylib import WindowState, wait_hidden, wait_in_front, wait_state  # noqa: E402
 
 TICK_MS = 100
 
 
-class CloseTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = hostlib.Session()
-        cls.session.__enter__()
-        try:
-            cls.tray = traylib.SniTray(cls.session)
-            cls.host = cls.session.start_host()
-            cls.tray.wait_item()
-            cls.window = traylib.main_window(cls.session, cls.host)
-            cls.page = cls.host.page()
-            traylib.count_toggle_events(cls.page)
-            cls.page.evaluate(f"window.__ticks = 0; setInterval(() => {{ window.__ticks += 1; }}, {TICK_MS}); true")
-            wait_in_front(cls.session, cls.window)
-        except BaseException:
-            cls.session.close()
-            raise
+class CloseTest(traylib.SharedHostTest):
+    tray_class = traylib.SniTray
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+    def prepare(cls):
+        cls.page.evaluate(f"window.__ticks = 0; setInterval(() => {{ window.__ticks += 1; }}, {TICK_MS}); true")
 
     def setUp(self):
         self.assertTrue(self.host.running(), self.host.output())

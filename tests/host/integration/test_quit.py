@@ -23,10 +23,7 @@ class QuitTest(unittest.TestCase):
             tray = traylib.SniTray(session)
             previous = None
             for run, hide_first in enumerate((True, False)):
-                host = session.start_host()
-                tray.wait_item()
-                window = traylib.main_window(session, host)
-                page = host.page()
+                host, window, page = traylib.start_host(session, tray)
                 self.assertEqual(page.evaluate(f"localStorage.getItem({KEY!r})"), previous)
                 if hide_first:
                     session.run(["wmctrl", "-i", "-c", hex(window)])

@@ -17,24 +17,7 @@ def press(session):
     session.run(["xdotool", "key", "ctrl+shift+t"])
 
 
-class ShortcutTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = hostlib.Session()
-        cls.session.__enter__()
-        try:
-            cls.host = cls.session.start_host()
-            cls.window = traylib.main_window(cls.session, cls.host)
-            cls.page = cls.host.page()
-            traylib.count_toggle_events(cls.page)
-            traylib.wait_in_front(cls.session, cls.window)
-        except BaseException:
-            cls.session.close()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+class ShortcutTest(traylib.SharedHostTest):
 
     def setUp(self):
         self.assertTrue(self.host.running(), self.host.output())
@@ -112,9 +95,7 @@ class ShortcutTakenTest(unittest.TestCase):
                 text=True,
             )
             self.assertEqual(traylib.read_line(grabber.stdout), "grabbed")
-            host = session.start_host()
-            window = traylib.main_window(session, host)
-            page = host.page()
+            host, window, page = traylib.start_host(session)
             traylib.count_toggle_events(page)
             traylib.wait_in_front(session, window)
 

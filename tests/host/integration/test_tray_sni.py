@@ -14,26 +14,8 @@ import hostlib  # noqa: E402
 from traylib import wait_hidden, wait_in_front, wait_state  # noqa: E402
 
 
-class SniTrayTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = hostlib.Session()
-        cls.session.__enter__()
-        try:
-            cls.tray = traylib.SniTray(cls.session)
-            cls.host = cls.session.start_host()
-            cls.tray.wait_item()
-            cls.window = traylib.main_window(cls.session, cls.host)
-            cls.page = cls.host.page()
-            traylib.count_toggle_events(cls.page)
-            cls.start = wait_in_front(cls.session, cls.window)
-        except BaseException:
-            cls.session.close()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+class SniTrayTest(traylib.SharedHostTest):
+    tray_class = traylib.SniTray
 
     def setUp(self):
         self.assertTrue(self.host.running(), self.host.output())

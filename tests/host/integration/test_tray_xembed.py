@@ -11,27 +11,13 @@ import traylib  # noqa: E402
 from traylib import WindowState, wait_hidden, wait_in_front, wait_state  # noqa: E402
 
 
-class XEmbedTrayTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = hostlib.Session()
-        cls.session.__enter__()
-        try:
-            # No StatusNotifierWatcher on the bus: Qt falls back to XEmbed.
-            cls.tray = traylib.XEmbedTray(cls.session)
-            cls.host = cls.session.start_host()
-            cls.window = traylib.main_window(cls.session, cls.host)
-            cls.page = cls.host.page()
-            traylib.count_toggle_events(cls.page)
-            cls.tray.icon(cls.host)
-            cls.start = wait_in_front(cls.session, cls.window)
-        except BaseException:
-            cls.session.close()
-            raise
+class XEmbedTrayTest(traylib.SharedHostTest):
+    # No StatusNotifierWatcher on the bus: Qt falls back to XEmbed.
+    tray_class = traylib.XEmbedTray
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+    def prepare(cls):
+        cls.tray.icon(cls.host)
 
     def setUp(self):
         self.assertTrue(self.host.running(), self.host.output())

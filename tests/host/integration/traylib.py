@@ -10,6 +10,7 @@ import os
 import subprocess
 import sys
 import time
+import unittest
 
 import hostlib
 
@@ -281,3 +282,44 @@ class XEmbedTray:
         if repeat > 1:
             command += ["--repeat", str(repeat), "--delay", "80"]
         self.session.run(command + [str(button)])
+
+
+# Starting the host ----------------------------------------------------------
+
+
+def start_host(session, tray=None):
+    """Starts the host once its tray is up; returns (host, main window id, page)."""
+    host = session.start_host()
+    if isinstance(tray, SniTray):
+        tray.wait_item()
+    window = main_window(session, host)
+    return host, window, host.page()
+
+
+class SharedHostTest(unittest.TestCase):
+    """One host for all of a class's tests, counting "toggle-tracking" events,
+    its window shown in front; tests that end it are named to run last."""
+
+    tray_class = None  # SniTray, XEmbedTray, or None for no tray
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = hostlib.Session()
+        cls.session.__enter__()
+        try:
+            cls.tray = cls.tray_class(cls.session) if cls.tray_class else None
+            cls.host, cls.window, cls.page = start_host(cls.session, cls.tray)
+            count_toggle_events(cls.page)
+            cls.prepare()
+            cls.start = wait_in_front(cls.session, cls.window)
+        except BaseException:
+            cls.session.close()
+            raise
+
+    @classmethod
+    def prepare(cls):
+        """Whatever a class needs done before the window is first seen in front."""
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
