@@ -11,6 +11,7 @@ import {
   storedState,
   view,
 } from './shell-helpers.mjs';
+import { codeEntry } from './fixtures.mjs';
 
 const HIDDEN_TITLE = 'Ukryty tytuł okna (Prywatne)';
 
@@ -80,20 +81,7 @@ test('rules added, changed and removed in the privacy view steer the tracking en
 });
 
 const seededData = {
-  entries: [
-    {
-      id: 't_1',
-      startTime: '2025-03-07T08:00:00.000Z',
-      endTime: '2025-03-07T08:30:00.000Z',
-      durationMinutes: 30,
-      application: 'Code',
-      windowTitle: 'main.ts',
-      category: 'development',
-      status: 'active',
-      isBillable: true,
-      userVerified: false,
-    },
-  ],
+  entries: [codeEntry()],
   projects: [{ id: 'p_1', name: 'Strona WWW', keywords: [] }],
   clients: [{ id: 'c1', name: 'Firma' }],
   invoices: [{ id: 'inv1', number: 'FV/1', clientId: 'c1', items: [] }],

@@ -9,19 +9,9 @@ import {
   storedState,
   view,
 } from './shell-helpers.mjs';
+import { codeEntry } from './fixtures.mjs';
 
-const entry = {
-  id: 't_1',
-  startTime: '2025-03-07T08:00:00.000Z',
-  endTime: '2025-03-07T08:30:00.000Z',
-  durationMinutes: 30,
-  application: 'Code',
-  windowTitle: 'main.ts',
-  category: 'development',
-  status: 'active',
-  isBillable: true,
-  userVerified: false,
-};
+const entry = codeEntry();
 
 test('"Zakończ Dzień" archives once per click while busy and shows what the writes answered', async () => {
   const b = await launch();

@@ -1,20 +1,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.mjs';
-import {
-  blockOutsideHosts,
-  returningUser,
-  seedStorage,
-  sidebarItem,
-  view,
-} from './shell-helpers.mjs';
+import { sidebarItem, view } from './shell-helpers.mjs';
+import { openAsReturningUser } from './fixtures.mjs';
 
 async function start(viewport = { width: 1280, height: 800 }) {
   const b = await launch({ viewport });
-  await blockOutsideHosts(b.context);
-  await seedStorage(b.page, returningUser());
-  await b.page.goto(b.url);
-  await view(b.page, 'timeline').waitFor();
+  await openAsReturningUser(b);
   return b;
 }
 

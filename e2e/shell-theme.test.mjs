@@ -1,15 +1,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.mjs';
-import { blockOutsideHosts, returningUser, seedStorage, view } from './shell-helpers.mjs';
+import { openAsReturningUser } from './fixtures.mjs';
 
 test('theme rules: default set, flat light theme, switch thumb, print', async () => {
   const b = await launch();
   try {
-    await blockOutsideHosts(b.context);
-    await seedStorage(b.page, returningUser());
-    await b.page.goto(b.url);
-    await view(b.page, 'timeline').waitFor();
+    await openAsReturningUser(b);
     const page = b.page;
     const rootVar = (name) =>
       page.evaluate(
@@ -72,10 +69,7 @@ test('theme rules: default set, flat light theme, switch thumb, print', async ()
 test('a sidebar button drawn as another look keeps that look, hovered too', async () => {
   const b = await launch();
   try {
-    await blockOutsideHosts(b.context);
-    await seedStorage(b.page, returningUser());
-    await b.page.goto(b.url);
-    await view(b.page, 'timeline').waitFor();
+    await openAsReturningUser(b);
     const page = b.page;
     const endDay = page.getByTestId('end-day');
     const look = (locator) =>

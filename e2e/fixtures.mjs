@@ -1,0 +1,27 @@
+// Shared seed data and start-up for the browser tests.
+import { blockOutsideHosts, returningUser, seedStorage, view } from './shell-helpers.mjs';
+
+/** A finished half hour in the editor, as the store keeps a tracked entry. */
+export function codeEntry(fields = {}) {
+  return {
+    id: 't_1',
+    startTime: '2025-03-07T08:00:00.000Z',
+    endTime: '2025-03-07T08:30:00.000Z',
+    durationMinutes: 30,
+    application: 'Code',
+    windowTitle: 'main.ts',
+    category: 'development',
+    status: 'active',
+    isBillable: true,
+    userVerified: false,
+    ...fields,
+  };
+}
+
+/** Opens the page offline with `items` in local storage and waits for the main layout. */
+export async function openAsReturningUser(b, items = returningUser()) {
+  await blockOutsideHosts(b.context);
+  await seedStorage(b.page, items);
+  await b.page.goto(b.url);
+  await view(b.page, 'timeline').waitFor();
+}
