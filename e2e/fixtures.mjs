@@ -25,3 +25,15 @@ export async function openAsReturningUser(b, items = returningUser()) {
   await b.page.goto(b.url);
   await view(b.page, 'timeline').waitFor();
 }
+
+/**
+ * Puts these keys into local storage before the first start in this browser,
+ * marking the one-time clearing as done; later starts leave storage alone.
+ */
+export async function seedFirstStart(context, items) {
+  await context.addInitScript((seed) => {
+    if (localStorage.getItem('cleared_for_tests_v1')) return;
+    localStorage.setItem('cleared_for_tests_v1', 'true');
+    for (const [k, v] of Object.entries(seed)) localStorage.setItem(k, v);
+  }, items);
+}

@@ -6,11 +6,11 @@ import { launch, screenshot } from './harness.mjs';
 import {
   blockOutsideHosts,
   returningUser,
-  seedStorage,
   sidebarItem,
   storedDocument,
   view,
 } from './shell-helpers.mjs';
+import { openAsReturningUser } from './fixtures.mjs';
 
 const rules = [
   ['Spotify', 'ignore_entirely'],
@@ -41,11 +41,11 @@ for (const [width, theme] of [
   test(`shell at ${width} x 800, ${theme}`, async () => {
     const b = await launch({ viewport: { width, height: 800 } });
     try {
-      await blockOutsideHosts(b.context);
       const doc = storedDocument({ rules, isDarkMode: theme === 'dark' });
-      await seedStorage(b.page, returningUser('anna.nowak@example.com', { 'ostrev-storage': doc }));
-      await b.page.goto(b.url);
-      await view(b.page, 'timeline').waitFor();
+      await openAsReturningUser(
+        b,
+        returningUser('anna.nowak@example.com', { 'ostrev-storage': doc }),
+      );
       await b.page.waitForTimeout(600);
       const tag = `shell-${width}-${theme}`;
       await noSidewaysOverflow(b.page, tag);

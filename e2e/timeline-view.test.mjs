@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import ts from 'typescript';
 import { launch, screenshot } from './harness.mjs';
+import { seedFirstStart } from './fixtures.mjs';
 
 // The same fixture builders the unit tests use (they import types only).
 const fixtureSource = await readFile(
@@ -57,13 +58,17 @@ function documentOf(state) {
   };
 }
 
-/** A returning user; `window` (if given) is the window the tracker sees in front. */
-function seed({ storedDoc, front }) {
-  if (!localStorage.getItem('cleared_for_tests_v1')) {
-    localStorage.setItem('cleared_for_tests_v1', 'true');
-    localStorage.setItem('ostrev-saved-email', 'anna@example.com');
-    localStorage.setItem('ostrev-storage', JSON.stringify(storedDoc));
-  }
+/** A returning user; `front` (if given) is the window the tracker sees in front. */
+async function seed(context, { storedDoc, front }) {
+  await seedFirstStart(context, {
+    'ostrev-saved-email': 'anna@example.com',
+    'ostrev-storage': JSON.stringify(storedDoc),
+  });
+  await context.addInitScript(inPage, { front });
+}
+
+// Runs in the page at every load, after the seeding.
+function inPage({ front }) {
   if (front) {
     window.__ostrevFakeShell.handlers.get_active_window = () => ({
       ...front,
@@ -101,7 +106,7 @@ for (const dark of [false, true]) {
     const b = await launch({ viewport: { width: 1440, height: 3200 } });
     try {
       const entries = busyDay(45, ['p_1', 'p_2', 'p_3']);
-      await b.context.addInitScript(seed, {
+      await seed(b.context, {
         storedDoc: documentOf({ entries, isDarkMode: dark, currency: 'PLN' }),
         front: { application: 'Figma', window_title: 'Makieta — ekran podsumowania dnia' },
       });
@@ -132,7 +137,7 @@ test('card actions reach the stored document', async () => {
   const { page } = b;
   try {
     const entries = busyDay(6, ['p_1']);
-    await b.context.addInitScript(seed, { storedDoc: documentOf({ entries }) });
+    await seed(b.context, { storedDoc: documentOf({ entries }) });
     await page.goto(b.url);
     await page.getByTestId('timeline-view').waitFor();
     await page.getByText('Work Clusters').click();
@@ -205,7 +210,7 @@ test('"Zatwierdź i Wyślij" archives once and hands one mail to the system', as
   const { page } = b;
   try {
     const entries = busyDay(8, ['p_1']);
-    await b.context.addInitScript(seed, {
+    await seed(b.context, {
       storedDoc: documentOf({ entries, bossEmail: 'szef@firma.pl?cc=x@y', hourlyRate: 100 }),
     });
     await page.goto(b.url);

@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.mjs';
+import { seedFirstStart } from './fixtures.mjs';
 
 const START = Date.UTC(2025, 2, 7, 8, 0, 0);
 
@@ -100,12 +101,10 @@ test('a scripted day of windows ends in exactly the expected entries', async () 
 test('a gap since the last heartbeat is offered and recovered with the typed reason', async () => {
   const b = await launch();
   try {
-    await b.context.addInitScript((start) => {
-      if (localStorage.getItem('cleared_for_tests_v1')) return;
-      localStorage.setItem('cleared_for_tests_v1', 'true');
-      localStorage.setItem('ostrev-saved-email', 'anna@example.com');
-      localStorage.setItem('ct_v2_last_heartbeat', String(start - 2 * 3600_000 - 5_000));
-    }, START);
+    await seedFirstStart(b.context, {
+      'ostrev-saved-email': 'anna@example.com',
+      ct_v2_last_heartbeat: String(START - 2 * 3600_000 - 5_000),
+    });
     await b.page.clock.install({ time: START });
     await b.page.clock.pauseAt(START + 1000);
     await b.page.goto(b.url);
