@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, screenshot } from './harness.mjs';
+import { seedFirstStart } from './fixtures.mjs';
 
 const T0 = new Date('2025-03-07T08:00:00.000Z').getTime();
 const UUID_V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
@@ -20,16 +21,20 @@ const project = {
 };
 
 /** A returning user with one project, and a window in front for the tracker. */
-function seed({ project, document }) {
-  if (localStorage.getItem('cleared_for_tests_v1')) return;
-  localStorage.setItem('cleared_for_tests_v1', 'true');
-  localStorage.setItem('ostrev-saved-email', 'anna@example.com');
-  document.state.projects = [project];
-  localStorage.setItem('ostrev-storage', JSON.stringify(document));
-  window.__ostrevFakeShell.handlers.get_active_window = () => ({
-    application: 'Code',
-    window_title: 'main.ts',
-    timestamp: 0,
+async function seed(context, { project, document }) {
+  await seedFirstStart(context, {
+    'ostrev-saved-email': 'anna@example.com',
+    'ostrev-storage': JSON.stringify({
+      ...document,
+      state: { ...document.state, projects: [project] },
+    }),
+  });
+  await context.addInitScript(() => {
+    window.__ostrevFakeShell.handlers.get_active_window = () => ({
+      application: 'Code',
+      window_title: 'main.ts',
+      timestamp: 0,
+    });
   });
 }
 
@@ -67,7 +72,7 @@ test('a focus session: pill, dialog, phases and the stored entry', async () => {
   const b = await launch();
   const { page } = b;
   try {
-    await b.context.addInitScript(seed, { project, document: emptyDocument });
+    await seed(b.context, { project, document: emptyDocument });
     await page.clock.install({ time: T0 });
     // Time moves only when the test says so.
     await page.clock.pauseAt(T0 + 1000);
@@ -187,7 +192,7 @@ test('the dialog in the dark theme on a narrow window', async () => {
   const { page } = b;
   try {
     const document = { ...emptyDocument, state: { ...emptyDocument.state, isDarkMode: true } };
-    await b.context.addInitScript(seed, { project, document });
+    await seed(b.context, { project, document });
     await page.goto(b.url);
     const pill = page.getByTestId('focus-pill');
     await pill.click();
