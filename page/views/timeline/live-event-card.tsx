@@ -4,7 +4,7 @@ import { Zap } from 'lucide-react';
 import { useAppStore } from '../../store/app-store';
 import { formatDuration } from '../../store/time-helpers';
 import { Marker } from './card-parts';
-import { appBadge, findProject } from './model';
+import { appBadge, findProject, hasProject } from './model';
 import { RuleSelect } from './rule-select';
 
 export function LiveMarker() {
@@ -21,17 +21,17 @@ export function LiveEventCard() {
   const event = useAppStore((s) => s.activeEvent);
   const projects = useAppStore((s) => s.projects);
   if (!event) return null;
-  const hasProject = event.projectId !== undefined && event.projectId !== '';
+  const matched = hasProject(event.projectId);
   return (
     <article className="timeline-card" data-testid="live-card">
-      {hasProject && (
+      {matched && (
         <div className="absolute right-3 top-3 inline-flex items-center gap-1 rounded-full bg-purple-500/20 px-2 py-0.5 text-[10px] font-bold text-purple-400">
           <Zap size={10} />
           {'AI Regex Match: ' + (findProject(projects, event.projectId)?.client ?? '')}
         </div>
       )}
       <div
-        className={`mb-2 flex items-center justify-between gap-2 text-[10px] font-black tracking-widest text-purple-400${hasProject ? ' mt-6' : ''}`}
+        className={`mb-2 flex items-center justify-between gap-2 text-[10px] font-black tracking-widest text-purple-400${matched ? ' mt-6' : ''}`}
       >
         <span className="inline-flex items-center gap-2">
           <span className="relative flex h-2 w-2">
