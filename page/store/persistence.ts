@@ -137,7 +137,8 @@ export function attachPersistence(
   unusable: InitialRead['unusable'],
 ): Persistence {
   const writer = new DocumentWriter();
-  let lastTried: PersistedState | null = null;
+  // Store states are never changed in place, so the last state tried is a snapshot.
+  let lastTried: AppState | null = null;
   let stopped = false;
   let original = unusable;
   let aside = unusable;
@@ -172,9 +173,7 @@ export function attachPersistence(
 
   function write(state: AppState) {
     if (stopped || !storage) return;
-    const picked = {} as Record<string, unknown>;
-    for (const key of PERSISTED_FIELDS) picked[key] = state[key];
-    lastTried = picked as PersistedState;
+    lastTried = state;
     if (!keepAside(storage)) return;
     try {
       storage.setItem(STORAGE_KEY, writer.text(lastTried));
