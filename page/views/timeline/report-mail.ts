@@ -1,7 +1,7 @@
 // The end-of-day report mail: its texts, its link, and how the link is handed
 // to the mail program.
 import { formatClock } from '../../store/time-helpers';
-import { toAmountText } from './model';
+import { earningsAmount } from './model';
 
 export interface ReportFigures {
   totalSeconds: number;
@@ -36,7 +36,7 @@ export function reportSubject(dateText: string): string {
 }
 
 export function reportBody(figures: ReportFigures, dateText: string): string {
-  const amount = toAmountText((figures.totalSeconds / 3600) * figures.hourlyRate);
+  const amount = earningsAmount(figures.totalSeconds, figures.hourlyRate);
   return [
     'Cześć,',
     '',
