@@ -9,6 +9,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include "platform/text_units.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,11 +40,8 @@ std::string temporary_name(const std::string& folder, char separator) {
 #ifdef _WIN32
 
 std::wstring wide(const std::string& utf8) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), length);
-  return out;
+  const std::u16string units = platform::utf8_to_utf16_lossy(utf8);
+  return std::wstring(units.begin(), units.end());
 }
 
 OsFailure last_failure() { return OsFailure{static_cast<int>(GetLastError()), {}}; }

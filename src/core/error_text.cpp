@@ -5,6 +5,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include "platform/text_units.h"
 #else
 #include <cstring>
 #endif
@@ -20,11 +22,7 @@ std::string system_message(int code) {
       nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::string message;
   if (length > 0 && buffer != nullptr) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), nullptr, 0,
-                                          nullptr, nullptr);
-    message.resize(static_cast<std::size_t>(bytes));
-    WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), message.data(), bytes,
-                        nullptr, nullptr);
+    message = platform::utf16_to_utf8_lossy(std::u16string(buffer, buffer + length));
   }
   if (buffer != nullptr) LocalFree(buffer);
   while (!message.empty() &&
