@@ -57,19 +57,10 @@ export function ProjectBadge({
 }
 
 /** The round marker that sits on the timeline's line. */
-export function Marker({
-  className,
-  children,
-  label,
-}: {
-  className: string;
-  children: ReactNode;
-  label?: string;
-}) {
+export function Marker({ className, children }: { className: string; children: ReactNode }) {
   return (
     <div
       className={`absolute left-5 top-4 z-10 flex h-9 w-9 -translate-x-1/2 items-center justify-center rounded-full border-2 text-[10px] font-black uppercase md:left-1/2 ${className}`}
-      aria-label={label}
       data-testid="marker"
     >
       {children}
