@@ -1,7 +1,7 @@
 // Test helpers for the page's store: back to defaults, and the stored document.
 import { appPersistence, appStore } from '../store/app-store';
 import { STORAGE_KEY, serializeDocument } from '../store/persistence';
-import { defaultFields, PERSISTED_FIELDS, type PersistedState } from '../store/store-fields';
+import { defaultFields, type PersistedState } from '../store/store-fields';
 import type { AppFields } from '../store/store-types';
 
 /**
@@ -17,10 +17,7 @@ export function resetAppStore(fields: Partial<AppFields> = {}, { clearStorage = 
 
 /** The document text the store would write for defaults plus `fields`. */
 export function documentText(fields: Partial<PersistedState> = {}): string {
-  const all = { ...defaultFields(), ...fields };
-  const state = {} as Record<string, unknown>;
-  for (const k of PERSISTED_FIELDS) state[k] = all[k];
-  return serializeDocument(state as PersistedState);
+  return serializeDocument({ ...defaultFields(), ...fields });
 }
 
 /** Puts a stored document into local storage (read by stores created afterwards). */
