@@ -7,16 +7,6 @@ export function toTimeText(moment: Date | number): TimeText {
   return new Date(moment).toISOString();
 }
 
-/** The present moment as a time text. */
-export function nowText(): TimeText {
-  return toTimeText(Date.now());
-}
-
 export function isTimeText(value: unknown): value is TimeText {
   return typeof value === 'string' && TIME_TEXT.test(value);
-}
-
-/** A stored time text read back as a moment. */
-export function fromTimeText(text: TimeText): Date {
-  return new Date(text);
 }
