@@ -6,9 +6,13 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hostlib  # noqa: E402
 
 BUILD = os.environ.get("OSTREV_BUILD_DIR", "build")
 CLIENT = os.path.join(BUILD, "tests", "host", "x11_test_client")
@@ -16,13 +20,7 @@ DRIVER = os.path.join(BUILD, "tests", "host", "foreground_query_driver")
 
 
 def wait_for(check, timeout=10.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
+    return hostlib.wait_until(check, timeout, 0.05, what)
 
 
 class XServer:
