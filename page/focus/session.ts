@@ -1,6 +1,8 @@
 // What each focus-session action changes in the store, as pure functions of the
 // current state and the moment of the call. The store slice only applies them.
+import { focusEntryId, systemIdSource } from '../store/record-ids';
 import type { TimeEntry } from '../store/records';
+import { toTimeText } from '../store/time-text';
 import type { FocusPhase, PomodoroConfig } from './phase';
 
 export interface FocusFields extends FocusPhase {
@@ -37,9 +39,9 @@ export function focusEntry(s: FocusFields, nowMs: number): TimeEntry | null {
   const elapsed = elapsedWorkSeconds(s);
   if (s.pomodoroState !== 'work' || s.pomodoroTask === '' || elapsed <= 0) return null;
   const entry: TimeEntry = {
-    id: `p_${nowMs}`,
-    startTime: new Date(nowMs - elapsed * 1000).toISOString(),
-    endTime: new Date(nowMs).toISOString(),
+    id: focusEntryId({ ...systemIdSource, now: () => nowMs }),
+    startTime: toTimeText(nowMs - elapsed * 1000),
+    endTime: toTimeText(nowMs),
     durationMinutes: Math.floor(elapsed / 60),
     application: 'Deep Work',
     windowTitle: s.pomodoroTask,
