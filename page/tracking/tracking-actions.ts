@@ -35,18 +35,6 @@ export function withRule(
   return [...rules, { id: ruleId(ids), appName, category: 'untracked', action, priority: 50 }];
 }
 
-export function withRuleAction(
-  rules: readonly TrackingRule[],
-  id: string,
-  action: RuleAction,
-): TrackingRule[] {
-  return rules.map((r) => (r.id === id ? { ...r, action } : r));
-}
-
-export function withoutRule(rules: readonly TrackingRule[], id: string): TrackingRule[] {
-  return rules.filter((r) => r.id !== id);
-}
-
 /** Like `matchProject`, but a project's keywords also count. */
 function projectForTrigger(
   app: string,

@@ -7,9 +7,8 @@ import {
   triggeredEvent,
   withContextSwitch,
   withRule,
-  withRuleAction,
-  withoutRule,
 } from '../../tracking/tracking-actions';
+import { removeRecord, updateRecord } from '../record-ops';
 import type { SliceCreator, TrackingActions } from '../store-types';
 
 export const createTrackingSlice: SliceCreator<TrackingActions> = (set) => ({
@@ -19,8 +18,8 @@ export const createTrackingSlice: SliceCreator<TrackingActions> = (set) => ({
   addContextSwitch: (cs) =>
     set((s) => ({ contextSwitches: withContextSwitch(s.contextSwitches, cs) })),
   addRule: (appName, action) => set((s) => ({ rules: withRule(s.rules, appName, action) })),
-  updateRuleAction: (id, action) => set((s) => ({ rules: withRuleAction(s.rules, id, action) })),
-  removeRule: (id) => set((s) => ({ rules: withoutRule(s.rules, id) })),
+  updateRuleAction: (id, action) => set((s) => ({ rules: updateRecord(s.rules, id, { action }) })),
+  removeRule: (id) => set((s) => ({ rules: removeRecord(s.rules, id) })),
   resolveAfk: (title, isBillable) =>
     set((s) => ({
       entries: [afkEntry(title, isBillable, s.afkDurationSeconds, Date.now()), ...s.entries],
