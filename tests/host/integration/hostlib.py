@@ -304,6 +304,11 @@ class Session:
         result = self.run(["xdotool", "getactivewindow"], check=False)
         return int(result.stdout.strip()) if result.returncode == 0 and result.stdout.strip() else None
 
+    def bring_to_front(self, window_id, timeout=10):
+        """Asks the window manager to activate the window; waits until it is the active one."""
+        self.run(["xdotool", "windowactivate", str(window_id)], check=False)
+        wait_until(lambda: self.active_window() == window_id, timeout, 0.1, f"window {window_id} in front")
+
     def drop_files(self, window_id, paths, x=None, y=None):
         """Drops files on a window as a file manager does (XDND), at (x, y) in
         its content area (default: the middle); returns "accepted" or "refused"."""

@@ -33,8 +33,7 @@ def data_dirs(session, with_entry):
 
 def own_window_in_front(session, host):
     window = host.window()
-    session.run(["xdotool", "windowactivate", str(window)], check=False)
-    hostlib.wait_until(lambda: session.active_window() == window, 15, what="the host in front")
+    session.bring_to_front(window, 15)
     return window
 
 

@@ -38,11 +38,6 @@ class XWindow:
         self.proc.stdout.close()
 
 
-def bring_to_front(session, window_id):
-    session.run(["xdotool", "windowactivate", str(window_id)], check=False)
-    hostlib.wait_until(lambda: session.active_window() == window_id, 10, 0.1, f"window {window_id} in front")
-
-
 # Every ContextSwitch record alive in the page: found on the heap, because the
 # list is held by the store alone and never reaches storage.
 CONTEXT_SWITCHES = """function () {
@@ -93,7 +88,7 @@ class TrackingInTheRealHost(unittest.TestCase):
             host = session.start_host()
             page = host.page()
             own = host.window()
-            bring_to_front(session, own)
+            session.bring_to_front(own)
             # The engine polls from two seconds after the page starts; its own
             # window is never recorded.
             time.sleep(6)
@@ -102,15 +97,15 @@ class TrackingInTheRealHost(unittest.TestCase):
             a = XWindow(session, alpha, "Szkic – projekt A", "alpha.AlphaEditor")
             b = None
             try:
-                bring_to_front(session, a.id)
+                session.bring_to_front(a.id)
                 page.wait_for("localStorage.getItem('ostrev-storage') !== null", 30)
                 time.sleep(35)
                 b = XWindow(session, beta, "Notatki B", "beta.BetaViewer")
-                bring_to_front(session, b.id)
+                session.bring_to_front(b.id)
                 # The switch is held for 26 s, then B counts; after 50 s in
                 # front B has counted about 24 s, enough to be kept.
                 time.sleep(50)
-                bring_to_front(session, own)
+                session.bring_to_front(own)
                 time.sleep(6)
                 entries = stored_entries(page)
                 # Still nothing from the host's own window well after it came back.
