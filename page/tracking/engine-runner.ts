@@ -1,6 +1,6 @@
 // The thin timer runner around the pure engine steps: it installs the poll,
 // tick and heartbeat timers, re-installs them when the fields they depend on
-// change, and writes each step's outcome back as one store change.
+// change, and writes each step's outcome back through the store's actions.
 import { advanceFocusPhase } from '../focus/phase';
 import type { WindowEvent } from '../store/records';
 import type { AppState } from '../store/store-types';
@@ -14,7 +14,6 @@ export const POLL_FAILED = 'Zapytanie do rdzenia hosta nie powiodło się:';
 
 export interface EngineStore {
   getState(): AppState;
-  setState(change: Partial<AppState>): void;
   subscribe(listener: (state: AppState, previous: AppState) => void): () => void;
 }
 
@@ -55,12 +54,10 @@ export function startTrackingEngine(deps: EngineDeps): () => void {
       now(),
     );
     interruption = r.interruption;
+    if (r.totalSecondsToday !== s.totalSecondsToday) s.setTotalSecondsToday(r.totalSecondsToday);
+    if (r.entries !== s.entries) s.setEntries(r.entries);
     if (r.contextSwitch) s.addContextSwitch(r.contextSwitch);
-    const change: Partial<AppState> = {};
-    if (r.totalSecondsToday !== s.totalSecondsToday) change.totalSecondsToday = r.totalSecondsToday;
-    if (r.entries !== s.entries) change.entries = r.entries;
-    if (r.activeEvent !== s.activeEvent) change.activeEvent = r.activeEvent;
-    commit(change);
+    if (r.activeEvent !== s.activeEvent) s.setActiveEvent(r.activeEvent);
   }
 
   // Polls do not wait for each other; every answer is applied when it
@@ -73,26 +70,19 @@ export function startTrackingEngine(deps: EngineDeps): () => void {
       .catch((error: unknown) => logError(POLL_FAILED, error));
   }
 
-  // One store change per step: subscribers run once, never see half a step.
-  function commit(change: Partial<AppState>) {
-    if (Object.keys(change).length > 0) store.setState(change);
-  }
-
   function tick() {
     const s = store.getState();
     const counted = countSecond({ ...s, interruption }, s.isTracking);
     interruption = counted.interruption;
-    const change: Partial<AppState> = {};
     if (counted.totalSecondsToday !== s.totalSecondsToday) {
-      change.totalSecondsToday = counted.totalSecondsToday;
+      s.setTotalSecondsToday(counted.totalSecondsToday);
     }
-    if (counted.activeEvent !== s.activeEvent) change.activeEvent = counted.activeEvent;
-    if (s.pomodoroState !== 'idle') {
-      const next = advanceFocusPhase(s, s.pomodoroConfig);
-      if (next.pomodoroState !== s.pomodoroState) change.pomodoroState = next.pomodoroState;
-      change.pomodoroTimeLeft = next.pomodoroTimeLeft;
-    }
-    commit(change);
+    if (counted.activeEvent !== s.activeEvent) s.setActiveEvent(counted.activeEvent);
+    const f = store.getState();
+    if (f.pomodoroState === 'idle') return;
+    const next = advanceFocusPhase(f, f.pomodoroConfig);
+    if (next.pomodoroState !== f.pomodoroState) f.setPomodoroState(next.pomodoroState);
+    f.setPomodoroTimeLeft(next.pomodoroTimeLeft);
   }
 
   function installPoll() {
