@@ -7,4 +7,7 @@ get_filename_component(OSTREV_REPO_DIR ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 add_test(NAME host_windows_foreground_wine
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/windows/run_wine_check.py
     ${OSTREV_REPO_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows-check ${OSTREV_JSON_INCLUDE_DIR})
-set_tests_properties(host_windows_foreground_wine PROPERTIES TIMEOUT 600)
+# Alone, so that a loaded machine does not slow Wine's first boot; 77 is the
+# runner's "Wine cannot start here" code.
+set_tests_properties(host_windows_foreground_wine PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE
+                     SKIP_RETURN_CODE 77)

@@ -2,6 +2,11 @@
 its check program under Wine on a virtual display (Xvfb, no window manager).
 
 usage: run_wine_check.py SOURCE_DIR BUILD_DIR JSON_INCLUDE_DIR
+
+A failed cross build or a failed check fails the test. A machine on which
+Wine itself cannot start (its first boot fails every time) ends the test with
+SKIP_CODE and Wine's own output, so the reason is in the log; the cross build
+has been checked by then.
 """
 
 import os
@@ -10,10 +15,50 @@ import subprocess
 import sys
 import tempfile
 
+SKIP_CODE = 77
+BOOT_ATTEMPTS = 3
+
 
 def run(args, **kwargs):
     print("+", " ".join(args), flush=True)
     return subprocess.run(args, check=True, **kwargs)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        xvfb.wait()
+        sys.exit("Xvfb did not start (exit status %s)" % xvfb.returncode)
+    return xvfb, ":" + number
+
+
+def boot_prefix(wine, display):
+    """Makes a fresh Wine prefix and boots it; returns its environment, or
+    None with every attempt's output printed when Wine never comes up."""
+    for attempt in range(1, BOOT_ATTEMPTS + 1):
+        prefix = tempfile.mkdtemp(prefix="ostrev-wine-")
+        env = dict(os.environ, DISPLAY=display, WINEPREFIX=prefix, WINEDEBUG="-all",
+                   WINEDLLOVERRIDES="mscoree,mshtml=")
+        print("+ wineboot -i (attempt %d)" % attempt, flush=True)
+        try:
+            boot = subprocess.run([wine, "wineboot", "-i"], env=env, timeout=180,
+                                  capture_output=True, text=True, errors="replace")
+            code, output = boot.returncode, boot.stdout + boot.stderr
+        except subprocess.TimeoutExpired as timeout:
+            code, output = "timeout", str(timeout)
+        subprocess.run(["wineserver", "-w"], env=env, timeout=120)
+        if code == 0:
+            return env
+        print("wineboot failed (%s):\n%s" % (code, output.strip()), flush=True)
+        subprocess.run(["wineserver", "-k"], env=env)
+        shutil.rmtree(prefix, ignore_errors=True)
+    return None
 
 
 def main():
@@ -28,19 +73,16 @@ def main():
                                                    "mingw-w64-x86_64.cmake"),
          "-DOSTREV_SOURCE_DIR=" + source, "-DOSTREV_JSON_INCLUDE_DIR=" + json_include])
     run(["cmake", "--build", build])
+    run([wine, "--version"])
 
-    prefix = tempfile.mkdtemp(prefix="ostrev-wine-")
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = ":" + pipe.readline().strip()
-    env = dict(os.environ, DISPLAY=display, WINEPREFIX=prefix, WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
+    xvfb, display = start_xvfb()
+    env = None
     try:
-        run(["wineboot", "-i"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = boot_prefix(wine, display)
+        if env is None:
+            print("SKIP: Wine cannot start on this machine; the cross build above passed, "
+                  "the check program was not run", flush=True)
+            return SKIP_CODE
         # Unmanaged windows: with no window manager, managed ones stall.
         run([wine, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "N",
              "/f"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -52,10 +94,11 @@ def main():
             print(check.stderr, end="", file=sys.stderr)
         return check.returncode
     finally:
-        subprocess.run(["wineserver", "-k"], env=env)
+        if env is not None:
+            subprocess.run(["wineserver", "-k"], env=env)
+            shutil.rmtree(env["WINEPREFIX"], ignore_errors=True)
         xvfb.terminate()
         xvfb.wait()
-        shutil.rmtree(prefix, ignore_errors=True)
 
 
 if __name__ == "__main__":
