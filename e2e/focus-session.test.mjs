@@ -63,7 +63,7 @@ async function settledScreenshot(page, name) {
       .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity);
   await page.waitForFunction(finished, null, {
     polling: 100,
-    timeout: 20_000,
+    timeout: 30_000,
   });
   await screenshot(page, name);
 }

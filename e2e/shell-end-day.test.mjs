@@ -66,7 +66,7 @@ test('"Zakończ Dzień" archives once per click while busy and shows what the wr
     await b.page.waitForFunction(
       () => document.querySelector('[data-testid=end-day]').textContent === 'Zakończ Dzień',
       null,
-      { timeout: 5000 },
+      { timeout: 30_000 },
     );
     await button.click();
     await b.page.waitForFunction(

@@ -114,7 +114,7 @@ test('an open whole-window dialog blurs and disables the rest, keys still reach 
             );
           }),
         [filter, pointerEvents, opacity],
-        { timeout: 10_000 },
+        { timeout: 30_000 },
       );
     await settled('none', 'auto', '1');
 

@@ -113,7 +113,7 @@ test('a sidebar button drawn as another look keeps that look, hovered too', asyn
       await page.waitForFunction(
         () => document.querySelector('[data-testid=end-day]').dataset.state === 'idle',
         null,
-        { timeout: 5000 },
+        { timeout: 30_000 },
       );
     }
     // Footer buttons centre their content; navigation items stay left-aligned.

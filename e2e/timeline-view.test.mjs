@@ -97,7 +97,7 @@ async function settled(page) {
         .getAnimations()
         .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
     null,
-    { polling: 100, timeout: 20_000 },
+    { polling: 100, timeout: 30_000 },
   );
 }
 
@@ -112,7 +112,7 @@ for (const dark of [false, true]) {
       });
       await b.page.goto(b.url);
       await b.page.getByTestId('timeline-view').waitFor();
-      await b.page.getByTestId('live-card').waitFor({ timeout: 10_000 });
+      await b.page.getByTestId('live-card').waitFor({ timeout: 30_000 });
       assert.equal(
         await b.page.evaluate(() => document.documentElement.className),
         dark ? 'dark' : 'light',

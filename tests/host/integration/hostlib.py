@@ -36,7 +36,9 @@ import tempfile
 import threading
 import time
 
-DEFAULT_TIMEOUT = 30.0
+# Generous: a loaded two-core CI machine can take many seconds to start an X
+# server or a web view. Waits return as soon as their condition holds.
+DEFAULT_TIMEOUT = 60.0
 START_TIMEOUT = 60.0
 
 
@@ -194,7 +196,8 @@ class Session:
                 os.close(write_end)
         self.display = ":" + number.strip()
         self.env["DISPLAY"] = self.display
-        wait_until(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, 20, what="the X server")
+        wait_until(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, DEFAULT_TIMEOUT,
+                   what="the X server")
 
     def _start_dbus(self):
         proc = subprocess.Popen(
@@ -222,7 +225,7 @@ class Session:
             out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout
             return "window id" in out
 
-        wait_until(ready, 20, what="the window manager")
+        wait_until(ready, DEFAULT_TIMEOUT, what="the window manager")
 
     @staticmethod
     def _read_line(fd, timeout, what):
@@ -304,7 +307,7 @@ class Session:
         result = self.run(["xdotool", "getactivewindow"], check=False)
         return int(result.stdout.strip()) if result.returncode == 0 and result.stdout.strip() else None
 
-    def bring_to_front(self, window_id, timeout=10):
+    def bring_to_front(self, window_id, timeout=DEFAULT_TIMEOUT):
         """Asks the window manager to activate the window; waits until it is the active one."""
         self.run(["xdotool", "windowactivate", str(window_id)], check=False)
         wait_until(lambda: self.active_window() == window_id, timeout, 0.1, f"window {window_id} in front")

@@ -19,7 +19,7 @@ CLIENT = os.path.join(BUILD, "tests", "host", "x11_test_client")
 DRIVER = os.path.join(BUILD, "tests", "host", "foreground_query_driver")
 
 
-def wait_for(check, timeout=10.0, what="condition"):
+def wait_for(check, timeout=hostlib.DEFAULT_TIMEOUT, what="condition"):
     return hostlib.wait_until(check, timeout, 0.05, what)
 
 
@@ -58,7 +58,7 @@ class XServer:
                 raise
 
     def run(self, args):
-        return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=10)
+        return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
 
     def active_window(self):
         out = self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]).stdout

@@ -127,7 +127,7 @@ class SafeFormsTest(unittest.TestCase):
     def test_mailto_goes_to_the_mail_program_and_the_page_stays(self):
         link = "mailto:szef@example.com?subject=Raport%20dzienny&body=Dzie%C5%84"
         self.click_link(link)
-        hostlib.wait_until(lambda: os.path.exists(self.opened), 10, what="the mail program to be asked")
+        hostlib.wait_until(lambda: os.path.exists(self.opened), what="the mail program to be asked")
         self.assert_page_stayed()
         with open(self.opened) as f:
             self.assertEqual(f.read().splitlines(), [link])

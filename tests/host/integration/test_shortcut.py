@@ -49,7 +49,7 @@ class ShortcutTest(traylib.SharedHostTest):
         expect_toggle_events(self, self.page, self.before + 1)
         # Another combination does reach the page, so the page had the keyboard.
         self.session.run(["xdotool", "key", "ctrl+shift+y"])
-        self.page.wait_for("window.__keys.length > 0", 10)
+        self.page.wait_for("window.__keys.length > 0")
         self.assertEqual(self.page.evaluate("window.__keys"), ["KeyY"])
 
     def test_press_reaches_the_hidden_window(self):

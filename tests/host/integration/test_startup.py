@@ -19,7 +19,7 @@ class StartupTest(unittest.TestCase):
 
             self.assertEqual(session.windows(name="OSTREV"), [window], "exactly one such window on the screen")
             self.assertEqual(session.window_geometry(window)[2:], (1024, 800))
-            hostlib.wait_until(lambda: session.active_window() == window, 10, what="the window to take focus")
+            hostlib.wait_until(lambda: session.active_window() == window, what="the window to take focus")
             self.assertIn('"ostrev", "Ostrev"', session.window_property(window, "WM_CLASS"))
             self.assert_icon_is_the_embedded_image(session, window)
 

@@ -98,7 +98,7 @@ class TrackingInTheRealHost(unittest.TestCase):
             b = None
             try:
                 session.bring_to_front(a.id)
-                page.wait_for("localStorage.getItem('ostrev-storage') !== null", 30)
+                page.wait_for("localStorage.getItem('ostrev-storage') !== null")
                 time.sleep(35)
                 b = XWindow(session, beta, "Notatki B", "beta.BetaViewer")
                 session.bring_to_front(b.id)

@@ -98,7 +98,7 @@ class WindowState:
         return repr(vars(self))
 
 
-def wait_state(session, window_id, check, what, timeout=10):
+def wait_state(session, window_id, check, what, timeout=hostlib.DEFAULT_TIMEOUT):
     """Waits until check(WindowState) holds; returns that state."""
     last = []
 
@@ -164,7 +164,7 @@ def toggle_events(page):
     return page.evaluate("window.__trayTest.count")
 
 
-def expect_toggle_events(test, page, expected, timeout=10):
+def expect_toggle_events(test, page, expected, timeout=hostlib.DEFAULT_TIMEOUT):
     """Waits for the count to reach `expected`, then checks that no more follow."""
     hostlib.wait_until(lambda: toggle_events(page) >= expected, timeout, 0.05, f"{expected} toggle-tracking events")
     time.sleep(SETTLE)
