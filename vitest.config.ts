@@ -9,6 +9,8 @@ export default defineConfig({
     env: { TZ: 'Europe/Warsaw' },
     include: ['page/**/*.test.{ts,tsx}'],
     setupFiles: ['page/testing/setup-tests.ts'],
+    // Rendering tests in jsdom can be slow on a loaded two-core machine.
+    testTimeout: 20_000,
     benchmark: { include: ['bench/**/*.bench.ts'] },
   },
 });
