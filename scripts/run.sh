@@ -10,7 +10,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 # Xvfb picks a free display number itself and reports it on a pipe.
-exec {fd}< <(Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null)
+exec {fd}< <(Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset 2>/dev/null)
 XVFB=$!
 if ! read -r -t 20 -u "$fd" number; then
   echo "run: no display found, and no virtual display (Xvfb) could be started." >&2

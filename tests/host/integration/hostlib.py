@@ -189,7 +189,7 @@ class Session:
             self._helpers.append(proc)
             os.close(write_end)
             write_end = None
-            number = self._read_line(read_end, 20.0, "Xvfb to choose a display")
+            number = self._read_line(read_end, DEFAULT_TIMEOUT, "Xvfb to choose a display")
         finally:
             os.close(read_end)
             if write_end is not None:
@@ -208,7 +208,7 @@ class Session:
             start_new_session=True,
         )
         self._helpers.append(proc)
-        address = self._read_line(proc.stdout.fileno(), 20.0, "the D-Bus session bus")
+        address = self._read_line(proc.stdout.fileno(), DEFAULT_TIMEOUT, "the D-Bus session bus")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address.strip()
 
     def _start_window_manager(self):

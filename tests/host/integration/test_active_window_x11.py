@@ -32,7 +32,10 @@ class XServer:
         read_end, write_end = os.pipe()
         display_arg = [":%d" % number] if number is not None else ["-displayfd", str(write_end)]
         self.xvfb = subprocess.Popen(
-            ["Xvfb", *display_arg, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            # -noreset: without it the server resets whenever its last client
+            # leaves, e.g. the readiness probe just before openbox connects,
+            # and openbox then quits with its connection.
+            ["Xvfb", *display_arg, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         if number is None:

@@ -25,9 +25,11 @@ def run(args, **kwargs):
 
 
 def start_xvfb():
+    # -noreset: Wine's programs come and go during its first boot; a server
+    # that resets when its last client leaves would cut off the next one.
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
