@@ -66,15 +66,18 @@ beforeEach(() => {
 afterEach(() => vi.useRealTimers());
 
 describe('the engine timers', () => {
-  it.each<[string, boolean, PomodoroState, boolean, number, number]>([
-    // name, tracking, focus state, inside host, queries in 10 s, seconds counted by the focus clock
-    ['tracking, no focus, in host', true, 'idle', true, 5, 0],
-    ['tracking off, no focus', false, 'idle', true, 0, 0],
-    ['tracking in a work phase', true, 'work', true, 0, 10],
-    ['tracking in a break', true, 'break', true, 5, 10],
-    ['tracking off in a break', false, 'break', true, 0, 10],
-    ['outside the host', true, 'idle', false, 0, 0],
-  ])('%s', async (_name, tracking, focus, inside, queries, focusSeconds) => {
+  it.each<[string, boolean, PomodoroState, boolean, number, number, number]>([
+    // name, tracking, focus state, inside host, queries in 10 s, seconds counted by the focus
+    // clock, seconds counted to the event and today
+    ['tracking, no focus, in host', true, 'idle', true, 5, 0, 10],
+    ['tracking off, no focus', false, 'idle', true, 0, 0, 0],
+    ['tracking in a work phase', true, 'work', true, 0, 10, 10],
+    ['tracking in a break', true, 'break', true, 5, 10, 10],
+    ['tracking off in a break', false, 'break', true, 0, 10, 0],
+    ['tracking off in a work phase', false, 'work', true, 0, 10, 0],
+    ['outside the host', true, 'idle', false, 0, 0, 10],
+    ['outside the host, tracking off', false, 'idle', false, 0, 0, 0],
+  ])('%s', async (_name, tracking, focus, inside, queries, focusSeconds, trackedSeconds) => {
     const { store } = createAppStore(null);
     store.setState({ isTracking: tracking, pomodoroState: focus, pomodoroTimeLeft: 600 });
     let asked = 0;
@@ -88,10 +91,22 @@ describe('the engine timers', () => {
       },
       listenToggle: async () => () => {},
     });
-    store.setState({ activeEvent: null });
+    // The same window as every answer, so the polls leave the event as it is.
+    store.setState({
+      activeEvent: {
+        application: 'Code',
+        windowTitle: 'main.ts',
+        category: 'development',
+        startTime: new Date(START),
+        durationSeconds: 0,
+      },
+      totalSecondsToday: 0,
+    });
     await vi.advanceTimersByTimeAsync(10_000);
     expect(asked).toBe(queries);
     expect(600 - store.getState().pomodoroTimeLeft).toBe(focusSeconds);
+    expect(store.getState().activeEvent?.durationSeconds).toBe(trackedSeconds);
+    expect(store.getState().totalSecondsToday).toBe(trackedSeconds);
     stop();
   });
 

@@ -199,10 +199,17 @@ describe('the event step', () => {
     expect(r.entries.map((e) => e.durationMinutes)).toEqual(minutes ? [minutes] : []);
   });
 
-  it('a 15 s event is dropped on a switch but the switch of application is still recorded', () => {
-    const s = state({ activeEvent: event({ durationSeconds: 41 }), interruption: pending(0, 26) });
+  it.each([
+    ['a 15 s event is dropped', 41, []],
+    ['a 16 s event is closed', 42, [1]],
+  ])('on an accepted switch %s; the switch of application is recorded', (_n, secs, minutes) => {
+    const s = state({
+      activeEvent: event({ durationSeconds: secs }),
+      interruption: pending(0, 26),
+    });
     const r = applyWindowAnswer(s, win('Slack', 'x'), context(), at(26));
-    expect(r.entries).toEqual([]);
+    expect(r.entries.map((e) => e.durationMinutes)).toEqual(minutes);
+    expect(r.totalSecondsToday).toBe(500 - 26);
     expect(r.contextSwitch).toMatchObject({ fromApp: 'Code', toApp: 'Slack' });
   });
 
