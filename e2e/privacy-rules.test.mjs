@@ -125,7 +125,17 @@ test('"Wyczyść tylko wpisy" empties the history and keeps everything else acro
     const state = await storedState(b.page);
     assert.deepEqual(state.entries, []);
     assert.deepEqual(state.syncedReports, []);
-    for (const key of ['projects', 'clients', 'invoices', 'rules', 'currency', 'hourlyRate']) {
+    for (const key of [
+      'projects',
+      'clients',
+      'invoices',
+      'rules',
+      'currency',
+      'hourlyRate',
+      'bossEmail',
+      'isDarkMode',
+      'backupDirectory',
+    ]) {
       assert.deepEqual(state[key], seededData[key], key);
     }
     assert.deepEqual(b.errors, []);
