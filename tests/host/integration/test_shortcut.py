@@ -52,15 +52,23 @@ class ShortcutTest(traylib.SharedHostTest):
         self.page.wait_for("window.__keys.length > 0")
         self.assertEqual(self.page.evaluate("window.__keys"), ["KeyY"])
 
-    def test_press_reaches_the_hidden_window(self):
-        self.session.run(["wmctrl", "-i", "-c", hex(self.window)])
-        traylib.wait_hidden(self.session, self.window)
-        try:
-            press(self.session)
-            expect_toggle_events(self, self.page, self.before + 1)
-            self.assertTrue(traylib.WindowState(self.session, self.window).hidden)
-        finally:
-            self.session.run(["wmctrl", "-i", "-a", hex(self.window)], check=False)
+    def test_press_reaches_the_hidden_and_the_minimised_window(self):
+        expected = self.before
+        for what, command, check in (
+            ("hidden", ["wmctrl", "-i", "-c", hex(self.window)], lambda s: s.hidden),
+            ("minimised", ["xdotool", "windowminimize", str(self.window)], lambda s: s.minimised),
+        ):
+            with self.subTest(what):
+                self.session.run(command)
+                traylib.wait_state(self.session, self.window, check, f"the main window to be {what}")
+                try:
+                    press(self.session)
+                    expected += 1
+                    expect_toggle_events(self, self.page, expected)
+                    self.assertTrue(check(traylib.WindowState(self.session, self.window)))
+                finally:
+                    self.session.run(["wmctrl", "-i", "-a", hex(self.window)], check=False)
+                    traylib.wait_in_front(self.session, self.window)
 
     def test_held_keys_count_once(self):
         self.session.run(["xdotool", "keydown", "ctrl+shift+t"])
