@@ -10,10 +10,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hostlib  # noqa: E402
 
 
+def optimised_build():
+    """Release-type builds (NDEBUG), where the development-server switch does not exist."""
+    with open(os.path.join(hostlib.build_dir(), "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            if line.startswith("CMAKE_BUILD_TYPE:"):
+                return line.strip().partition("=")[2] in ("Release", "RelWithDebInfo", "MinSizeRel")
+    return False
+
+
 class StartupTest(unittest.TestCase):
     def test_one_focused_window_with_the_page_loaded(self):
         with hostlib.Session() as session:
-            host = session.start_host()
+            # The switch is set too: a release build must show the embedded page all the same.
+            host = session.start_host(env={"OSTREV_DEV_SERVER": "1"} if optimised_build() else {})
             window = host.window()
             page = host.page()
 
