@@ -21,6 +21,8 @@ if(OSTREV_BUILD_PAGE)
   add_custom_command(
     OUTPUT ${OSTREV_PAGE_STAMP}
     COMMAND ${OSTREV_LOCKED} ${OSTREV_NPM} run --silent build
+    # Ninja makes the folder of an output itself; Make does not.
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
     COMMAND ${CMAKE_COMMAND} -E touch ${OSTREV_PAGE_STAMP}
     DEPENDS ${OSTREV_PAGE_SOURCES} ${OSTREV_PAGE_CONFIG}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
