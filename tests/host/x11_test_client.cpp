@@ -27,7 +27,7 @@ void set_utf8(Display* display, Window window, const char* property, const std::
 int usage() {
   std::fprintf(stderr,
                "usage: x11_test_client [--title T] [--wm-name T] [--class instance.Class] "
-               "[--no-pid] | --set-active ID\n");
+               "[--no-pid | --pid N] | --set-active ID\n");
   return 2;
 }
 
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   bool has_title = false;
   bool has_wm_name = false;
   bool with_pid = true;
+  unsigned long pid = static_cast<unsigned long>(::getpid());
   long set_active = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
       klass = dot == std::string::npos ? "" : value.substr(dot + 1);
     } else if (arg == "--no-pid") {
       with_pid = false;
+    } else if (arg == "--pid" && has_value) {
+      pid = std::strtoul(argv[++i], nullptr, 0);
     } else if (arg == "--set-active" && has_value) {
       set_active = std::strtol(argv[++i], nullptr, 0);
     } else {
@@ -93,7 +96,6 @@ int main(int argc, char** argv) {
                   reinterpret_cast<const unsigned char*>(class_hint.data()),
                   static_cast<int>(class_hint.size()));
   if (with_pid) {
-    const unsigned long pid = static_cast<unsigned long>(::getpid());
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
   }

@@ -210,6 +210,11 @@ class WithWindowManager(unittest.TestCase):
         self.front("--title", "t", "--no-pid", program=program)
         self.assertEqual(self.answer()["application"], "no-pid-probe")
 
+    def test_unreadable_executable_is_a_failure(self):
+        # A process id above any the kernel hands out: /proc has no such entry.
+        self.front("--title", "obcy", "--pid", "2147483647")
+        self.assertEqual(self.driver.ask(), (None, "Error: ()"))
+
     def test_long_title_is_cut_at_254_units(self):
         self.front("--title", "ż" * 300)
         self.assertEqual(self.answer()["window_title"], "ż" * 254)
