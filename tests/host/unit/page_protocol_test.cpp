@@ -120,6 +120,21 @@ TEST(EmbeddedPage, RootEmptyAndUnknownPathsGiveTheStartDocument) {
   }
 }
 
+TEST(EmbeddedPage, PageNamesWithoutExtensionGiveTheirHtmlFiles) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"/design-system", "design-system.html"},
+      {"/design-system/", "design-system.html"},
+      {"/design-system_update", "design-system_update.html"},
+  };
+  for (const auto& [path, file] : pages) {
+    const auto response = serve_page_request(path);
+    ASSERT_TRUE(response.has_value()) << path;
+    EXPECT_EQ(response->media_type, "text/html") << path;
+    EXPECT_TRUE(response->body == dist_file(file)) << path;
+    EXPECT_FALSE(response->body == dist_file("index.html")) << path;
+  }
+}
+
 TEST(EmbeddedPage, TheMainScriptAndStylesheetComeWithTheirMediaTypes) {
   const std::string start = dist_file("index.html");
   std::smatch script, style;
