@@ -66,6 +66,50 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, interval=0.1, what="the condi
         time.sleep(interval)
 
 
+def read_fd_line(fd, timeout, what):
+    """One line from a pipe's file descriptor; fails after timeout or at its end."""
+    import select
+
+    data = b""
+    deadline = time.monotonic() + timeout
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise HostTestError(f"timed out waiting for {what}")
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise HostTestError(f"{what} ended before it was ready")
+        data += chunk
+    return data.decode()
+
+
+def start_xvfb(screen, number=None, **popen):
+    """Starts Xvfb on display `number`, or on a free one it picks itself;
+    returns the process and the display number.
+
+    -noreset: without it the server resets whenever its last client leaves,
+    e.g. a readiness probe just before a window manager or Wine connects, and
+    cuts that client off."""
+    args = ["-screen", "0", screen, "-nolisten", "tcp", "-noreset"]
+    if number is not None:
+        return subprocess.Popen(["Xvfb", ":%d" % number, *args], **popen), number
+    read_end, write_end = os.pipe()
+    try:
+        proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), *args],
+                                pass_fds=(write_end,), **popen)
+        os.close(write_end)
+        write_end = None
+        try:
+            return proc, int(read_fd_line(read_end, DEFAULT_TIMEOUT, "Xvfb to choose a display"))
+        except BaseException:
+            _stop_process(proc)
+            raise
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -177,24 +221,10 @@ class Session:
         return home
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        try:
-            proc = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,),
-                stdout=subprocess.DEVNULL,
-                stderr=self._log_file("xvfb.log"),
-                start_new_session=True,
-            )
-            self._helpers.append(proc)
-            os.close(write_end)
-            write_end = None
-            number = self._read_line(read_end, DEFAULT_TIMEOUT, "Xvfb to choose a display")
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        self.display = ":" + number.strip()
+        proc, number = start_xvfb(self.screen, stdout=subprocess.DEVNULL,
+                                  stderr=self._log_file("xvfb.log"), start_new_session=True)
+        self._helpers.append(proc)
+        self.display = ":%d" % number
         self.env["DISPLAY"] = self.display
         wait_until(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, DEFAULT_TIMEOUT,
                    what="the X server")
@@ -208,7 +238,7 @@ class Session:
             start_new_session=True,
         )
         self._helpers.append(proc)
-        address = self._read_line(proc.stdout.fileno(), DEFAULT_TIMEOUT, "the D-Bus session bus")
+        address = read_fd_line(proc.stdout.fileno(), DEFAULT_TIMEOUT, "the D-Bus session bus")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address.strip()
 
     def _start_window_manager(self):
@@ -226,22 +256,6 @@ class Session:
             return "window id" in out
 
         wait_until(ready, DEFAULT_TIMEOUT, what="the window manager")
-
-    @staticmethod
-    def _read_line(fd, timeout, what):
-        import select
-
-        data = b""
-        deadline = time.monotonic() + timeout
-        while not data.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([fd], [], [], left)[0]:
-                raise HostTestError(f"timed out waiting for {what}")
-            chunk = os.read(fd, 256)
-            if not chunk:
-                raise HostTestError(f"{what} ended before it was ready")
-            data += chunk
-        return data.decode()
 
     def close(self):
         for host in reversed(self._hosts):

@@ -29,22 +29,9 @@ class XServer:
     def __init__(self, root, number=None, window_manager=True):
         self.root = root
         self.window_manager = None
-        read_end, write_end = os.pipe()
-        display_arg = [":%d" % number] if number is not None else ["-displayfd", str(write_end)]
-        self.xvfb = subprocess.Popen(
-            # -noreset: without it the server resets whenever its last client
-            # leaves, e.g. the readiness probe just before openbox connects,
-            # and openbox then quits with its connection.
-            ["Xvfb", *display_arg, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        if number is None:
-            with os.fdopen(read_end) as pipe:
-                number = int(pipe.readline().strip())
-        else:
-            os.close(read_end)
-        self.number = number
-        self.env = dict(os.environ, DISPLAY=":%d" % number, HOME=root,
+        self.xvfb, self.number = hostlib.start_xvfb(
+            "1280x1024x24", number, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=":%d" % self.number, HOME=root,
                         XDG_CONFIG_HOME=os.path.join(root, "config"))
         # The request handler looks for desktop entries only in the test's folders.
         self.driver_env = dict(self.env, XDG_DATA_HOME=os.path.join(root, "data-home"),

@@ -15,6 +15,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "integration"))
+import hostlib  # noqa: E402
+
 SKIP_CODE = 77
 BOOT_ATTEMPTS = 3
 
@@ -22,22 +25,6 @@ BOOT_ATTEMPTS = 3
 def run(args, **kwargs):
     print("+", " ".join(args), flush=True)
     return subprocess.run(args, check=True, **kwargs)
-
-
-def start_xvfb():
-    # -noreset: Wine's programs come and go during its first boot; a server
-    # that resets when its last client leaves would cut off the next one.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.wait()
-        sys.exit("Xvfb did not start (exit status %s)" % xvfb.returncode)
-    return xvfb, ":" + number
 
 
 def boot_prefix(wine, display):
@@ -77,7 +64,9 @@ def main():
     run(["cmake", "--build", build])
     run([wine, "--version"])
 
-    xvfb, display = start_xvfb()
+    xvfb, number = hostlib.start_xvfb("1280x1024x24", stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+    display = ":%d" % number
     env = None
     try:
         env = boot_prefix(wine, display)
