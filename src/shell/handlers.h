@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dispatch_command.h"  // dispatch_command: every page request
+#include "core/tray_logic.h"
 
 class QWidget;
 
@@ -13,9 +14,9 @@ class HostApp;
 
 // A click that the tray reports.
 struct TrayEvent {
-  enum class Kind { MenuItemClick, LeftClick, RightClick, DoubleClick };
+  using Kind = tray::EventKind;
   Kind kind;
-  std::string item_id;  // MenuItemClick only: the id of the chosen menu item
+  std::string item_id;  // MenuItem only: the id of the chosen menu item
 };
 
 // An event of a top-level window of the program.

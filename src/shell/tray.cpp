@@ -33,34 +33,6 @@ tray::Activation activation_of(QSystemTrayIcon::ActivationReason reason) {
   return tray::Activation::Unknown;
 }
 
-TrayEvent::Kind kind_of(tray::EventKind kind) {
-  switch (kind) {
-    case tray::EventKind::LeftClick:
-      return TrayEvent::Kind::LeftClick;
-    case tray::EventKind::RightClick:
-      return TrayEvent::Kind::RightClick;
-    case tray::EventKind::DoubleClick:
-      return TrayEvent::Kind::DoubleClick;
-    case tray::EventKind::MenuItem:
-      break;
-  }
-  return TrayEvent::Kind::MenuItemClick;
-}
-
-tray::EventKind kind_of(TrayEvent::Kind kind) {
-  switch (kind) {
-    case TrayEvent::Kind::LeftClick:
-      return tray::EventKind::LeftClick;
-    case TrayEvent::Kind::RightClick:
-      return tray::EventKind::RightClick;
-    case TrayEvent::Kind::DoubleClick:
-      return tray::EventKind::DoubleClick;
-    case TrayEvent::Kind::MenuItemClick:
-      break;
-  }
-  return tray::EventKind::MenuItem;
-}
-
 }  // namespace
 
 void build_tray(HostApp& app) {
@@ -77,7 +49,7 @@ void build_tray(HostApp& app) {
   icon->setContextMenu(menu.get());
 
   QObject::connect(menu.get(), &QMenu::triggered, &app, [&app](QAction* action) {
-    handle_tray_event(app, {TrayEvent::Kind::MenuItemClick, action->objectName().toStdString()});
+    handle_tray_event(app, {TrayEvent::Kind::MenuItem, action->objectName().toStdString()});
   });
   QMenu* menu_ptr = menu.get();
   QObject::connect(icon.get(), &QSystemTrayIcon::activated, &app,
@@ -89,7 +61,7 @@ void build_tray(HostApp& app) {
                        menu_ptr->popup(at - QPoint(0, menu_ptr->sizeHint().height()));
                      }
                      for (const tray::EventKind kind : tray::events_for(activation_of(reason))) {
-                       handle_tray_event(app, {kind_of(kind), {}});
+                       handle_tray_event(app, {kind, {}});
                      }
                    });
   icon->show();
@@ -97,7 +69,7 @@ void build_tray(HostApp& app) {
 }
 
 void handle_tray_event(HostApp& app, const TrayEvent& event) {
-  switch (tray::action_for({kind_of(event.kind), event.item_id})) {
+  switch (tray::action_for({event.kind, event.item_id})) {
     case tray::Action::ToggleMainWindow:
       toggle_main_window(app);
       break;
