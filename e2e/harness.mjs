@@ -130,3 +130,24 @@ export async function screenshot(page, name) {
   await page.screenshot({ path, fullPage: false });
   return path;
 }
+
+/**
+ * Reads a value until it equals the expected one, for states that come after
+ * an animation or an event: returns at once on a fast machine, and gives a slow
+ * one up to 30 s. Fails with the last value read.
+ */
+export async function eventually(read, expected, what = 'the value', timeout = 30_000) {
+  const { isDeepStrictEqual } = await import('node:util');
+  const deadline = Date.now() + timeout;
+  let value;
+  for (;;) {
+    value = await read();
+    if (isDeepStrictEqual(value, expected)) return value;
+    if (Date.now() > deadline) {
+      throw new Error(
+        `timed out after ${timeout / 1000} s waiting for ${what}: ${JSON.stringify(value)}`,
+      );
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch } from './harness.mjs';
+import { eventually, launch } from './harness.mjs';
 import {
   blockOutsideHosts,
   returningUser,
@@ -93,8 +93,7 @@ test('the backup folder: explanation, picker, confirmation; cancelling changes n
     await view(b.page, 'timeline').waitFor();
     const button = b.page.getByTestId('backup-folder');
     await button.click();
-    await b.page.waitForTimeout(200);
-    assert.equal(alerts.length, 1);
+    await eventually(() => alerts.length, 1, 'the explanation');
     assert.match(alerts[0], /^Twój system automatycznie tworzy już kopie/);
     assert.equal((await storedState(b.page))?.backupDirectory ?? null, null);
 

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch } from './harness.mjs';
+import { eventually, launch } from './harness.mjs';
 import { openAsReturningUser } from './fixtures.mjs';
 
 test('theme rules: default set, flat light theme, switch thumb, print', async () => {
@@ -21,20 +21,21 @@ test('theme rules: default set, flat light theme, switch thumb, print', async ()
     assert.equal(await rootVar('--theme-surface-rgb'), '255 255 255');
 
     // Light: nothing rounded or shadowed, whatever utilities an element carries.
-    await page.waitForTimeout(500);
-    const styled = await page.evaluate(
-      () =>
-        [...document.querySelectorAll('body *')]
-          .map((el) => getComputedStyle(el))
-          .filter(
-            (s) =>
-              s.boxShadow !== 'none' ||
-              s.textShadow !== 'none' ||
-              s.borderTopLeftRadius !== '0px' ||
-              s.borderBottomRightRadius !== '0px',
-          ).length,
-    );
-    assert.equal(styled, 0);
+    const styled = () =>
+      page.evaluate(
+        () =>
+          [...document.querySelectorAll('body *')]
+            .map((el) => getComputedStyle(el))
+            .filter(
+              (s) =>
+                s.boxShadow !== 'none' ||
+                s.textShadow !== 'none' ||
+                s.borderTopLeftRadius !== '0px' ||
+                s.borderBottomRightRadius !== '0px',
+            ).length,
+      );
+    // Shadows and corners fade out with the theme's transitions.
+    await eventually(styled, 0, 'no rounded or shadowed element');
 
     // An active switch moves its thumb 16 px in both themes.
     const thumbShift = () =>
@@ -43,11 +44,9 @@ test('theme rules: default set, flat light theme, switch thumb, print', async ()
         .evaluate((el) => new DOMMatrix(getComputedStyle(el).transform).m41);
     assert.equal(await thumbShift(), 0);
     await page.getByTestId('billable-switch').click();
-    await page.waitForTimeout(400);
-    assert.equal(await thumbShift(), 16);
+    await eventually(thumbShift, 16, 'the thumb to slide over');
     await page.evaluate(() => (document.documentElement.className = 'dark'));
-    await page.waitForTimeout(400);
-    assert.equal(await thumbShift(), 16);
+    await eventually(thumbShift, 16, 'the thumb to stay over in the dark theme');
 
     // A printout shows no sidebar, header bar or button.
     await page.emulateMedia({ media: 'print' });

@@ -84,7 +84,7 @@ class Client:
             self.process.stdin.close()
         except BrokenPipeError:
             pass
-        self.process.wait(timeout=5)
+        self.process.wait(timeout=hostlib.DEFAULT_TIMEOUT)
         self.process.stdout.close()
 
 
@@ -104,7 +104,7 @@ class Driver:
 
     def close(self):
         self.process.stdin.close()
-        status = self.process.wait(timeout=5)
+        status = self.process.wait(timeout=hostlib.DEFAULT_TIMEOUT)
         self.process.stdout.close()
         return status
 

@@ -142,7 +142,7 @@ class BridgeTest(unittest.TestCase):
                 ids = [w for w in session.windows(pid=host.pid) if w != main]
                 return ids[0] if len(ids) == 1 else None
 
-            return hostlib.wait_until(dialog, 20, 0.2, "the folder chooser")
+            return hostlib.wait_until(dialog, hostlib.DEFAULT_TIMEOUT, 0.2, "the folder chooser")
 
         chooser = open_chooser()
         # The page is answered while the chooser is open.

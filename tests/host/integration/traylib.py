@@ -129,7 +129,7 @@ def open_other_window(session, title="inny program"):
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
     )
-    window_id = hostlib.wait_until(lambda: session.windows(name=title, pid=None), 10, 0.1, "the other window")[0]
+    window_id = hostlib.wait_until(lambda: session.windows(name=title, pid=None), hostlib.DEFAULT_TIMEOUT, 0.1, "the other window")[0]
     session.run(["xdotool", "windowactivate", "--sync", str(window_id)], check=False, timeout=10)
     wait_state(session, window_id, lambda s: s.in_front, "the other window in front")
     return proc, window_id
@@ -262,7 +262,7 @@ class XEmbedTray:
             stderr=subprocess.DEVNULL,
         )
         # Qt embeds its icon whenever a tray turns up, so the panel's window is enough.
-        hostlib.wait_until(lambda: session.windows(name="panel"), 10, 0.1, "trayer's panel")
+        hostlib.wait_until(lambda: session.windows(name="panel"), hostlib.START_TIMEOUT, 0.1, "trayer's panel")
 
     def icon(self, host, timeout=hostlib.START_TIMEOUT):
         """The centre of the host's icon inside the tray, in screen pixels."""
