@@ -1,8 +1,8 @@
 // The deep-work start dialog. It stays mounted in the main layout and keeps what
 // was typed while closed, so reopening it shows the same values.
 import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
-import { AnimatePresence, motion } from 'motion/react';
 import { Play, Tag as TagIcon, X } from 'lucide-react';
+import { DialogFrame } from '../shell/layout/DialogFrame';
 import { appStore, useAppStore } from '../store/app-store';
 import { randomUuid } from '../store/record-ids';
 import { addChosenTag, pickTag, pickTask, projectLabel, taskSuggestions } from './dialog-model';
@@ -55,131 +55,114 @@ export function DeepWorkDialog() {
   const suggestions = taskSuggestions(tasks, projectId || undefined);
 
   return (
-    <AnimatePresence>
-      {isOpen && (
-        <div
-          key="deep-work"
-          className="fixed inset-0 z-50 flex items-center justify-center p-4"
-          data-testid="deep-work-dialog"
-        >
-          <motion.div
-            className="absolute inset-0 bg-black/60 backdrop-blur-sm"
-            initial={{ opacity: 0 }}
-            animate={{ opacity: 1 }}
-            exit={{ opacity: 0 }}
-            onClick={close}
-            data-testid="deep-work-backdrop"
-          />
-          <motion.div
-            role="dialog"
-            aria-modal="true"
-            aria-labelledby="deep-work-title"
-            className="glass-panel relative w-full max-w-md p-6 sm:p-8"
-            initial={{ opacity: 0, scale: 0.95 }}
-            animate={{ opacity: 1, scale: 1 }}
-            exit={{ opacity: 0, scale: 0.95 }}
-            transition={{ duration: 0.2 }}
+    <DialogFrame
+      open={isOpen}
+      onClose={close}
+      onSubmit={start}
+      canSubmit={taskText.trim() !== ''}
+      closeOnBackdrop
+      labelledBy="deep-work-title"
+      layerClassName="z-50"
+      testId="deep-work-dialog"
+      backdropTestId="deep-work-backdrop"
+    >
+      <button
+        type="button"
+        onClick={close}
+        aria-label="Zamknij"
+        className="absolute right-4 top-4 rounded-btn p-1.5 text-muted transition-colors hover:text-main"
+      >
+        <X size={18} />
+      </button>
+
+      <h2 id="deep-work-title" className="neon-text mb-2 text-2xl font-black">
+        Deep Work
+      </h2>
+      <p className="mb-6 text-sm text-muted">
+        Zadeklaruj zadanie i tagi. Śledzenie w tle zostanie wyłączone.
+      </p>
+
+      <label className={labelClass} htmlFor="deep-work-project">
+        Projekt
+      </label>
+      <select
+        id="deep-work-project"
+        className={`${fieldClass} mb-4`}
+        value={projectId}
+        onChange={(e) => setProjectId(e.target.value)}
+      >
+        <option value="">Wybierz projekt...</option>
+        {projects.map((p) => (
+          <option key={p.id} value={p.id}>
+            {projectLabel(p)}
+          </option>
+        ))}
+      </select>
+
+      <label className={labelClass} htmlFor="deep-work-task">
+        Nad czym pracujesz?
+      </label>
+      <input
+        id="deep-work-task"
+        ref={taskField}
+        type="text"
+        className={`${fieldClass} mb-4`}
+        placeholder="np. Szkicowanie UI na tablecie..."
+        list="project-tasks"
+        autoComplete="off"
+        value={taskText}
+        onChange={(e) => setTaskText(e.target.value)}
+      />
+      <datalist id="project-tasks">
+        {suggestions.map((title, i) => (
+          <option key={`${i}-${title}`} value={title} />
+        ))}
+      </datalist>
+
+      <label className={labelClass} htmlFor="deep-work-tag">
+        Tagi (Wpisz i wciśnij Enter)
+      </label>
+      <div className="mb-6 flex flex-wrap items-center gap-2">
+        {chosenTags.map((id) => (
+          <span
+            key={id}
+            className="inline-flex items-center gap-1 rounded-btn border border-purple-500/30 bg-purple-500/20 px-2 py-1 text-xs font-semibold text-purple-400"
+            data-testid="deep-work-tag-chip"
           >
+            <TagIcon size={12} />
+            {tags.find((t) => t.id === id)?.name ?? ''}
             <button
               type="button"
-              onClick={close}
-              aria-label="Zamknij"
-              className="absolute right-4 top-4 rounded-btn p-1.5 text-muted transition-colors hover:text-main"
+              aria-label="Usuń tag"
+              className="ml-0.5 hover:text-main"
+              onClick={() => setChosenTags((chosen) => chosen.filter((c) => c !== id))}
             >
-              <X size={18} />
+              <X size={12} />
             </button>
+          </span>
+        ))}
+        <input
+          id="deep-work-tag"
+          type="text"
+          className="min-w-[8rem] flex-1 px-3 py-2 text-sm"
+          placeholder="Dodaj tag..."
+          autoComplete="off"
+          value={tagText}
+          onChange={(e) => setTagText(e.target.value)}
+          onKeyDown={onTagKey}
+        />
+      </div>
 
-            <h2 id="deep-work-title" className="neon-text mb-2 text-2xl font-black">
-              Deep Work
-            </h2>
-            <p className="mb-6 text-sm text-muted">
-              Zadeklaruj zadanie i tagi. Śledzenie w tle zostanie wyłączone.
-            </p>
-
-            <label className={labelClass} htmlFor="deep-work-project">
-              Projekt
-            </label>
-            <select
-              id="deep-work-project"
-              className={`${fieldClass} mb-4`}
-              value={projectId}
-              onChange={(e) => setProjectId(e.target.value)}
-            >
-              <option value="">Wybierz projekt...</option>
-              {projects.map((p) => (
-                <option key={p.id} value={p.id}>
-                  {projectLabel(p)}
-                </option>
-              ))}
-            </select>
-
-            <label className={labelClass} htmlFor="deep-work-task">
-              Nad czym pracujesz?
-            </label>
-            <input
-              id="deep-work-task"
-              ref={taskField}
-              type="text"
-              className={`${fieldClass} mb-4`}
-              placeholder="np. Szkicowanie UI na tablecie..."
-              list="project-tasks"
-              autoComplete="off"
-              value={taskText}
-              onChange={(e) => setTaskText(e.target.value)}
-            />
-            <datalist id="project-tasks">
-              {suggestions.map((title, i) => (
-                <option key={`${i}-${title}`} value={title} />
-              ))}
-            </datalist>
-
-            <label className={labelClass} htmlFor="deep-work-tag">
-              Tagi (Wpisz i wciśnij Enter)
-            </label>
-            <div className="mb-6 flex flex-wrap items-center gap-2">
-              {chosenTags.map((id) => (
-                <span
-                  key={id}
-                  className="inline-flex items-center gap-1 rounded-btn border border-purple-500/30 bg-purple-500/20 px-2 py-1 text-xs font-semibold text-purple-400"
-                  data-testid="deep-work-tag-chip"
-                >
-                  <TagIcon size={12} />
-                  {tags.find((t) => t.id === id)?.name ?? ''}
-                  <button
-                    type="button"
-                    aria-label="Usuń tag"
-                    className="ml-0.5 hover:text-main"
-                    onClick={() => setChosenTags((chosen) => chosen.filter((c) => c !== id))}
-                  >
-                    <X size={12} />
-                  </button>
-                </span>
-              ))}
-              <input
-                id="deep-work-tag"
-                type="text"
-                className="min-w-[8rem] flex-1 px-3 py-2 text-sm"
-                placeholder="Dodaj tag..."
-                autoComplete="off"
-                value={tagText}
-                onChange={(e) => setTagText(e.target.value)}
-                onKeyDown={onTagKey}
-              />
-            </div>
-
-            <button
-              type="button"
-              className="btn-primary glow-shadow flex w-full items-center justify-center gap-2 py-3 text-sm tracking-wider disabled:cursor-not-allowed disabled:opacity-50"
-              disabled={!taskText.trim()}
-              onClick={start}
-            >
-              <Play size={16} fill="currentColor" />
-              ROZPOCZNIJ POMODORO
-            </button>
-          </motion.div>
-        </div>
-      )}
-    </AnimatePresence>
+      <button
+        type="button"
+        className="btn-primary glow-shadow flex w-full items-center justify-center gap-2 py-3 text-sm tracking-wider disabled:cursor-not-allowed disabled:opacity-50"
+        disabled={!taskText.trim()}
+        onClick={start}
+      >
+        <Play size={16} fill="currentColor" />
+        ROZPOCZNIJ POMODORO
+      </button>
+    </DialogFrame>
   );
 }
 

@@ -1,6 +1,4 @@
-import { AnimatePresence } from 'motion/react';
 import { DeepWorkDialog } from '../../focus/DeepWorkDialog';
-import { useAppStore } from '../../store/app-store';
 import { AfkDialog } from '../../tracking/AfkDialog';
 import { SessionRecoveryDialog } from '../../tracking/SessionRecoveryDialog';
 import { HeaderBar } from '../header/HeaderBar';
@@ -24,8 +22,6 @@ export function MainLayout({
   onToggleBillableFilter,
 }: Props) {
   const isGlobalModalOpen = useGlobalModalOpen();
-  const recovering = useAppStore((s) => s.sessionRecoveryData !== null);
-  const afkOpen = useAppStore((s) => s.afkModalOpen);
 
   return (
     <div className="flex h-screen overflow-hidden font-sans transition-colors duration-500 selection:bg-purple-500/30">
@@ -34,8 +30,8 @@ export function MainLayout({
         onViewChange={onViewChange}
         isGlobalModalOpen={isGlobalModalOpen}
       />
-      {recovering && <SessionRecoveryDialog />}
-      <AnimatePresence>{afkOpen && <AfkDialog key="afk" />}</AnimatePresence>
+      <SessionRecoveryDialog />
+      <AfkDialog />
       <DeepWorkDialog />
       {/* TODO: <SoundDialog /> and <AmbientPlayer /> (each shows itself) once they land */}
       <main
