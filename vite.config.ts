@@ -1,12 +1,13 @@
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { resolve } from 'node:path';
+import { soundLoops } from './tools/sounds/vite-plugin';
 
 // The host's web view is Chromium 102, so the bundle must not use newer syntax.
 export default defineConfig({
   root: resolve(__dirname, 'page'),
   base: './',
-  plugins: [react()],
+  plugins: [react(), soundLoops()],
   publicDir: resolve(__dirname, 'page/public'),
   build: {
     target: 'chrome102',

@@ -7,7 +7,7 @@ export default defineConfig({
     environment: 'jsdom',
     globals: true,
     env: { TZ: 'Europe/Warsaw' },
-    include: ['page/**/*.test.{ts,tsx}'],
+    include: ['page/**/*.test.{ts,tsx}', 'tools/**/*.test.ts'],
     setupFiles: ['page/testing/setup-tests.ts'],
     // Rendering tests in jsdom can be slow on a loaded two-core machine.
     testTimeout: 20_000,

@@ -15,6 +15,8 @@ endif()
 if(OSTREV_BUILD_PAGE)
   find_program(OSTREV_NPM npm REQUIRED)
   file(GLOB_RECURSE OSTREV_PAGE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/page/*)
+  # The build also writes the generated sound loops.
+  file(GLOB OSTREV_SOUND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/sounds/*.ts)
   file(GLOB OSTREV_PAGE_CONFIG CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/*.config.* ${PROJECT_SOURCE_DIR}/package*.json ${PROJECT_SOURCE_DIR}/tsconfig*.json)
   set(OSTREV_PAGE_STAMP ${PROJECT_BINARY_DIR}/generated/page-build.stamp)
@@ -24,7 +26,7 @@ if(OSTREV_BUILD_PAGE)
     # Ninja makes the folder of an output itself; Make does not.
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
     COMMAND ${CMAKE_COMMAND} -E touch ${OSTREV_PAGE_STAMP}
-    DEPENDS ${OSTREV_PAGE_SOURCES} ${OSTREV_PAGE_CONFIG}
+    DEPENDS ${OSTREV_PAGE_SOURCES} ${OSTREV_SOUND_SOURCES} ${OSTREV_PAGE_CONFIG}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Building the page into dist/"
     VERBATIM)

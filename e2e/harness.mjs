@@ -24,6 +24,7 @@ const TYPES = {
   '.woff': 'font/woff',
   '.ttf': 'font/ttf',
   '.mp3': 'audio/mpeg',
+  '.wav': 'audio/wav',
 };
 
 /** Serves dist/ like the host does: unknown paths get the start document. */
@@ -77,6 +78,7 @@ export async function launch({
   shell = true,
   viewport = { width: 1280, height: 800 },
   colorScheme,
+  args = [],
 } = {}) {
   const userDataDir = await mkdtemp(join(tmpdir(), 'ostrev-e2e-'));
   const context = await chromium.launchPersistentContext(userDataDir, {
@@ -94,6 +96,7 @@ export async function launch({
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      ...args,
     ],
   });
   const errors = [];
@@ -125,8 +128,10 @@ export async function launch({
 
 export async function screenshot(page, name) {
   const { mkdir } = await import('node:fs/promises');
-  await mkdir(ARTIFACTS, { recursive: true });
-  const path = join(ARTIFACTS, name.endsWith('.png') ? name : `${name}.png`);
+  // OSTREV_SHOTS_DIR: where a developer wants the pictures to look at.
+  const dir = process.env.OSTREV_SHOTS_DIR || ARTIFACTS;
+  await mkdir(dir, { recursive: true });
+  const path = join(dir, name.endsWith('.png') ? name : `${name}.png`);
   await page.screenshot({ path, fullPage: false });
   return path;
 }

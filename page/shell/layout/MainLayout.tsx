@@ -1,4 +1,6 @@
 import { DeepWorkDialog } from '../../focus/DeepWorkDialog';
+import { AmbientPlayer } from '../../focus/sounds/AmbientPlayer';
+import { SoundDialog } from '../../focus/sounds/SoundDialog';
 import { AfkDialog } from '../../tracking/AfkDialog';
 import { SessionRecoveryDialog } from '../../tracking/SessionRecoveryDialog';
 import { HeaderBar } from '../header/HeaderBar';
@@ -33,7 +35,8 @@ export function MainLayout({
       <SessionRecoveryDialog />
       <AfkDialog />
       <DeepWorkDialog />
-      {/* TODO: <SoundDialog /> and <AmbientPlayer /> (each shows itself) once they land */}
+      <SoundDialog />
+      <AmbientPlayer />
       <main
         data-testid="main-area"
         className={`flex min-w-0 flex-1 flex-col transition-all duration-300 ${
