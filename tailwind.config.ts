@@ -1,4 +1,5 @@
 import type { Config } from 'tailwindcss';
+import { colorSwatches } from './page/views/work/project-palette';
 
 // Colours point at theme variables holding bare channels, so opacity suffixes
 // such as bg-surface/80 work in both themes.
@@ -11,6 +12,8 @@ const fontStack = ['Satoshi', 'Inter', 'ui-sans-serif', 'system-ui', 'sans-serif
 export default {
   darkMode: 'class',
   content: ['./page/**/*.{html,ts,tsx}'],
+  // Project colours are stored class names, painted on elements from data.
+  safelist: colorSwatches.flatMap((c) => c.split(' ')),
   theme: {
     screens: {
       sm: '640px',

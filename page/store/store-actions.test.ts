@@ -157,6 +157,26 @@ it.each<Case>([
     { projects: [{ ...P1, phases: ['Z'] }] },
   ],
   [
+    'updateProject with new phases carries marks and entry phases by name, in one change',
+    {
+      projects: [{ ...P1, phases: ['A', 'B'], completedPhases: [1, 0] }],
+      entries: [{ ...A, projectId: 'p_1', phaseIdx: 1 }],
+      syncedReports: [patched(REPORT, [{ ...OLD, projectId: 'p_1', phaseIdx: 0 }])],
+    },
+    (a) => a.updateProject('p_1', { phases: ['B', 'C'], hourlyRate: undefined }),
+    {
+      projects: [
+        (({ hourlyRate: _rate, ...rest }) => ({
+          ...rest,
+          phases: ['B', 'C'],
+          completedPhases: [0],
+        }))(P1),
+      ],
+      entries: [{ ...A, projectId: 'p_1', phaseIdx: 0 }],
+      syncedReports: [patched(REPORT, [{ ...OLD, projectId: 'p_1' }])],
+    },
+  ],
+  [
     'updateProject of an unknown id',
     { projects: [P1] },
     (a) => a.updateProject('p_2', { name: 'x' }),

@@ -3,6 +3,7 @@
 import type { ReactElement } from 'react';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
 import { TimelineView } from '../../views/timeline/timeline-view';
+import { ProjectsView } from '../../views/work/projects-view';
 import { HelpGuide } from '../help/HelpGuide';
 import type { ViewId } from '../views';
 import { PlaceholderView } from './PlaceholderView';
@@ -15,7 +16,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   timeline: ({ showOnlyBillable }) => <TimelineView showOnlyBillable={showOnlyBillable} />,
   timesheet: () => <PlaceholderView view="timesheet" />,
   calendar: () => <PlaceholderView view="calendar" />,
-  projects: () => <PlaceholderView view="projects" />,
+  projects: () => <ProjectsView />,
   clients: () => <PlaceholderView view="clients" />,
   invoices: () => <PlaceholderView view="invoices" />,
   analytics: () => <PlaceholderView view="analytics" />,
