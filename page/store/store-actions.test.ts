@@ -301,9 +301,15 @@ describe('small actions', () => {
     expect(appStore.getState().totalSecondsToday).toBe(60 + 30 * 60);
   });
 
-  it.each([0, -15])('addManualEntry refuses %i minutes', (minutes) => {
+  it.each([
+    ['2025-03-07', 0],
+    ['2025-03-07', -15],
+    ['2025-03-07', Infinity],
+    ['2025-03-07', NaN],
+    ['not a day', 30],
+  ])('addManualEntry of %s with %d minutes writes nothing and does not throw', (day, minutes) => {
     appStore.setState({ entries: [A] });
-    appStore.getState().addManualEntry('2025-03-07', minutes, 'p_1');
+    appStore.getState().addManualEntry(day, minutes, 'p_1');
     expect(appStore.getState().entries).toEqual([A]);
     expect(appStore.getState().totalSecondsToday).toBe(0);
   });

@@ -3,7 +3,9 @@
 import type { ReactElement } from 'react';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
 import { TimelineView } from '../../views/timeline/timeline-view';
+import { CalendarView } from '../../views/work/calendar-view';
 import { ProjectsView } from '../../views/work/projects-view';
+import { TimesheetView } from '../../views/work/timesheet-view';
 import { HelpGuide } from '../help/HelpGuide';
 import type { ViewId } from '../views';
 import { PlaceholderView } from './PlaceholderView';
@@ -14,8 +16,8 @@ export interface ViewInputs {
 
 export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> = {
   timeline: ({ showOnlyBillable }) => <TimelineView showOnlyBillable={showOnlyBillable} />,
-  timesheet: () => <PlaceholderView view="timesheet" />,
-  calendar: () => <PlaceholderView view="calendar" />,
+  timesheet: () => <TimesheetView />,
+  calendar: ({ showOnlyBillable }) => <CalendarView showOnlyBillable={showOnlyBillable} />,
   projects: () => <ProjectsView />,
   clients: () => <PlaceholderView view="clients" />,
   invoices: () => <PlaceholderView view="invoices" />,

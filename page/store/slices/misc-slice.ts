@@ -53,6 +53,9 @@ export const createMiscSlice: SliceCreator<MiscActions> = (set) => ({
     set((s) => {
       // Refused input still counts as a change, like every other call.
       if (!(minutes > 0)) return {};
+      // A day key or a number that names no moment would make an unreadable
+      // time text (and throw on the way), so such a call writes nothing.
+      if (!Number.isFinite(minutes) || Number.isNaN(noonOf(dayKey).getTime())) return {};
       const entry = manualEntry(dayKey, minutes, projectId, taskId);
       const today = dayKey === localDayKey(Date.now());
       return {

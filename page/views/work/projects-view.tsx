@@ -37,7 +37,7 @@ export function ProjectsView() {
   };
 
   return (
-    <div className="mx-auto max-w-6xl space-y-6 p-4 md:p-8" data-testid="projects-view">
+    <div className="mx-auto max-w-6xl p-4 md:p-8" data-testid="projects-view">
       <div className={editing ? 'pointer-events-none select-none blur-sm' : ''}>
         <header className="flex flex-col gap-4 sm:flex-row sm:items-end sm:justify-between">
           <div>

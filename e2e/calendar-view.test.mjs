@@ -1,0 +1,153 @@
+// The calendar and its day drawer in the built page, over an archived day and
+// the live day: cell texts, block geometry, selection, the project choice and
+// the scroll to the day's work.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch } from './harness.mjs';
+import {
+  openWorkView,
+  storedWork,
+  waitForStored,
+  workDocument,
+  workProject,
+} from './work-fixtures.mjs';
+
+// Local clock times of Monday 10 March 2025 in the zone the tests run in.
+const mon = (h, m) => new Date(2025, 2, 10, h, m).toISOString();
+const entry = (id, from, to, application, windowTitle, category, projectId) => ({
+  id,
+  startTime: mon(...from),
+  endTime: mon(...to),
+  durationMinutes: (Date.parse(mon(...to)) - Date.parse(mon(...from))) / 60_000,
+  application,
+  windowTitle,
+  category,
+  status: 'active',
+  isBillable: true,
+  userVerified: false,
+  ...(projectId ? { projectId } : {}),
+});
+
+const archived = [
+  entry('e1', [10, 0], [11, 0], 'Code', 'model.ts', 'development', 'p_1'),
+  entry('e2', [10, 30], [11, 30], 'Figma', 'Makieta', 'design', 'p_2'),
+  entry('e3', [11, 0], [11, 15], 'Slack', 'Slack', 'communication'),
+  entry('e4', [8, 7], [8, 20], 'Google Chrome', 'GitHub', 'productivity'),
+  entry('e5', [8, 22], [8, 24], 'Google Chrome', 'Docs', 'productivity'),
+];
+const live = {
+  ...entry('t_live', [9, 0], [9, 30], 'Terminal', 'npm test', 'development'),
+  startTime: new Date(2025, 2, 11, 9).toISOString(),
+  endTime: new Date(2025, 2, 11, 9, 30).toISOString(),
+};
+const doc = workDocument({
+  projects: [workProject('p_1', 'Sklep', { client: 'ACME' }), workProject('p_2', 'Blog')],
+  entries: [live],
+  syncedReports: [
+    { date: mon(17, 0), totalSeconds: 3725, estimatedEarnings: 0, entries: archived },
+  ],
+});
+
+test('an archived day and the live day, in the grid and in the drawer', async () => {
+  const b = await launch({ viewport: { width: 1280, height: 900 } });
+  const { page } = b;
+  try {
+    // Tracking sees a window, so the live counter passes 0 and today fills in.
+    await b.context.addInitScript(() => {
+      window.__ostrevFakeShell.handlers.get_active_window = () => ({
+        application: 'Terminal',
+        window_title: 'npm test',
+        timestamp: Math.floor(Date.now() / 1000),
+      });
+    });
+    await openWorkView(b, 'calendar', doc, { time: new Date(2025, 2, 12, 14) });
+    const cell = (key) => page.locator(`[data-testid=calendar-cell][data-day="${key}"]`);
+    assert.equal(await page.getByTestId('calendar-week').count(), 6);
+    assert.equal(await cell('2025-02-03').count(), 1, 'the grid starts five Mondays back');
+
+    const monday = cell('2025-03-10');
+    assert.match(await monday.textContent(), /01:02:05/);
+    assert.deepEqual(await monday.getByTestId('cell-line').allTextContents(), [
+      'Code - model.ts',
+      'Figma - Makieta',
+      'Slack',
+    ]);
+    assert.match(await monday.textContent(), /\+2 aktywności/);
+    const mark = monday.getByTestId('archived-mark');
+    assert.equal(await mark.getAttribute('title'), 'Dzień zarchiwizowany na tym komputerze');
+
+    const today = cell('2025-03-12');
+    await today.getByTestId('cell-line').first().waitFor({ timeout: 30_000 });
+    assert.match(await today.textContent(), /Terminal - npm test/);
+    assert.equal(await today.getByTestId('archived-mark').count(), 0);
+
+    // The archived day's drawer.
+    await monday.click();
+    const drawer = page.getByTestId('day-drawer');
+    await drawer.waitFor();
+    assert.match(await drawer.getByTestId('drawer-total').textContent(), /^Łącznie: 01:02:05$/);
+    const body = drawer.getByTestId('drawer-body');
+    await page.waitForFunction(
+      () => document.querySelector('[data-testid=drawer-body]').scrollTop === 1150,
+      null,
+      { timeout: 30_000 },
+    );
+    const block = (id) => drawer.locator(`[data-cluster-id="cluster_${id}"]`);
+    assert.equal(await drawer.getByTestId('day-block').count(), 4);
+    const geometry = (id) =>
+      block(id).evaluate((el) => [el.style.top, el.style.height, el.style.left, el.style.width]);
+    assert.deepEqual(await geometry('e4'), ['1217.5px', '37.5px', '0%', 'calc(100% - 4px)']);
+    assert.deepEqual(await geometry('e1'), ['1500px', '150px', '0%', 'calc(50% - 4px)']);
+    assert.deepEqual(await geometry('e2'), ['1575px', '150px', '50%', 'calc(50% - 4px)']);
+    assert.deepEqual(await geometry('e3'), ['1650px', '37.5px', '0%', 'calc(50% - 4px)']);
+    assert.equal(
+      await block('e4').getAttribute('title'),
+      'KLASTER: Google Chrome\n2 aktywności\nCzas: 15 min\n(od 08:07 do 08:24)',
+    );
+
+    // Selecting a block widens it; a project chosen there reaches each of its entries.
+    await block('e4').click();
+    assert.equal(await block('e4').getAttribute('data-selected'), 'true');
+    assert.equal(await block('e4').getAttribute('title'), null);
+    assert.equal(await block('e4').evaluate((el) => el.style.zIndex), '100');
+    const select = block('e4').getByLabel('Projekt bloku');
+    assert.equal(await select.inputValue(), '');
+    await select.selectOption('p_2');
+    await waitForStored(
+      page,
+      (s) => s.syncedReports[0].entries.filter((e) => e.projectId === 'p_2').length === 3,
+    );
+    const stored = (await storedWork(page)).syncedReports[0].entries;
+    assert.deepEqual(
+      stored.map((e) => [e.id, e.projectId ?? null]),
+      [
+        ['e1', 'p_1'],
+        ['e2', 'p_2'],
+        ['e3', null],
+        ['e4', 'p_2'],
+        ['e5', 'p_2'],
+      ],
+    );
+    assert.equal(await select.inputValue(), 'p_2');
+    assert.match(await select.locator('option:checked').textContent(), /^Blog$/);
+
+    // A click on the empty part clears the selection; the dimmed side closes.
+    await body.click({ position: { x: 30, y: 20 } });
+    assert.equal(await drawer.locator('[data-selected]').count(), 0);
+    await page.getByTestId('drawer-backdrop').click({ position: { x: 20, y: 400 } });
+    await drawer.waitFor({ state: 'detached' });
+
+    // Today's drawer shows the live entries and says "Dziś".
+    await today.click();
+    assert.match(await drawer.getByTestId('drawer-total').textContent(), /^Dziś: \d\d:\d\d:\d\d$/);
+    await drawer.getByTestId('day-block').first().waitFor();
+    await drawer.getByRole('button', { name: 'Zamknij' }).click();
+
+    // A day without data opens an empty drawer.
+    await cell('2025-03-05').click();
+    await drawer.getByText('Brak zebranych danych tego dnia.').waitFor();
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});

@@ -1,0 +1,98 @@
+// One block of the day drawer's schedule. Window titles reach the page from
+// other programs, so they are only ever text and a plain title attribute.
+import type { Project } from '../../store/records';
+import { eventColorClass, shownTime, type BlockLayout, type Cluster } from './drawer-model';
+
+// Classes without a colour rule of their own keep the plain block look.
+const PLAIN = ['event-unknown', 'event-photoshop'];
+
+export function DayBlock({
+  cluster,
+  layout,
+  selected,
+  tooltip,
+  projects,
+  onSelect,
+  onProject,
+}: {
+  cluster: Cluster;
+  layout: BlockLayout;
+  selected: boolean;
+  tooltip: string;
+  projects: readonly Project[];
+  onSelect: () => void;
+  onProject: (projectId: string) => void;
+}) {
+  const style = selected
+    ? {
+        top: layout.top,
+        minHeight: layout.height,
+        left: '0%',
+        width: 'calc(100% - 4px)',
+        zIndex: 100,
+      }
+    : {
+        top: layout.top,
+        height: layout.height,
+        left: `${layout.left}%`,
+        width: `calc(${layout.width}% - 4px)`,
+        zIndex: layout.column + 10,
+      };
+  const colour = eventColorClass(cluster.application, cluster.category);
+  const showTitle = selected || layout.height > 40;
+  const showDetails = selected || layout.height > 80;
+  return (
+    <div
+      data-testid="day-block"
+      data-cluster-id={cluster.id}
+      data-selected={selected || undefined}
+      title={selected ? undefined : tooltip}
+      style={style}
+      onClick={(e) => {
+        e.stopPropagation();
+        onSelect();
+      }}
+      className={`absolute flex cursor-pointer flex-col rounded-lg bg-surface ${selected ? 'ring-2 ring-white' : ''}`}
+    >
+      <div
+        className={`min-h-0 flex-1 overflow-hidden rounded-lg border p-2 text-main ${colour}${PLAIN.includes(colour) ? ' border-zinc-300 bg-surface-sec dark:border-white/10' : ''}`}
+      >
+        <p className={`text-[11px] font-bold ${selected ? 'break-words' : 'truncate'}`}>
+          {cluster.application}
+        </p>
+        {showTitle && (
+          <p className={`text-[10px] opacity-80 ${selected ? 'break-words' : 'line-clamp-2'}`}>
+            {cluster.windowTitle}
+          </p>
+        )}
+        {showDetails && (
+          <dl className="mt-1.5 grid grid-cols-[auto_1fr] gap-x-2 rounded bg-black/5 p-1.5 text-[10px] dark:bg-white/5">
+            <dt className="opacity-70">Czas trwania:</dt>
+            <dd className="font-bold">{layout.roundedMinutes} min</dd>
+            <dt className="opacity-70">Rejestracja:</dt>
+            <dd className="font-bold">
+              {shownTime(cluster.startTime)} - {shownTime(cluster.endTime)}
+            </dd>
+          </dl>
+        )}
+        {selected && (
+          <select
+            aria-label="Projekt bloku"
+            className="mt-2 w-full px-2 py-1 text-xs"
+            value={cluster.projectId ?? ''}
+            onClick={(e) => e.stopPropagation()}
+            onChange={(e) => onProject(e.target.value)}
+          >
+            <option value="">-- Bez projektu --</option>
+            {projects.map((p) => (
+              <option key={p.id} value={p.id}>
+                {p.name}
+                {p.client ? ` (${p.client})` : ''}
+              </option>
+            ))}
+          </select>
+        )}
+      </div>
+    </div>
+  );
+}
