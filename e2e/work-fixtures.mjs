@@ -63,7 +63,6 @@ export async function waitForStored(page, check, arg) {
   await page.waitForFunction(
     ([src, a]) => {
       const text = localStorage.getItem('ostrev-storage');
-      // eslint-disable-next-line no-new-func
       return (
         text !== null && new Function('s', 'a', `return (${src})(s, a)`)(JSON.parse(text).state, a)
       );
