@@ -49,7 +49,9 @@ async function settledScreenshot(page, name) {
     document
       .getAnimations()
       .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity);
-  await page.waitForFunction(finished, null, { polling: 100, timeout: 30_000 });
+  // Only for looking at: on a starved machine frames may not come, so take the
+  // picture anyway rather than fail the test over it.
+  await page.waitForFunction(finished, null, { polling: 100, timeout: 30_000 }).catch(() => {});
   await screenshot(page, name);
 }
 
