@@ -18,6 +18,7 @@ import { createShellSlice } from './slices/shell-slice';
 import { createTrackingSlice } from './slices/tracking-slice';
 import { defaultFields } from './store-fields';
 import type { AppState } from './store-types';
+import { todayTotalSeconds } from './today-total';
 
 /** A store with its own storage; the page has one (`appStore`), tests may make more. */
 export function createAppStore(storage: KeyValueStorage | null) {
@@ -25,6 +26,7 @@ export function createAppStore(storage: KeyValueStorage | null) {
   const store = create<AppState>()((set, get) => ({
     ...defaultFields(),
     ...read.state,
+    totalSecondsToday: todayTotalSeconds(read.state.entries, new Date()),
     ...createSettingsSlice(set, get),
     ...createRecordsSlice(set, get),
     ...createEntriesSlice(set, get),

@@ -116,6 +116,9 @@ void ShellBridge::pick_folder(const QString& id) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly);
+  // Backups belong with the user's documents, not in the folder the program was started from.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) dialog->setDirectory(documents);
   dialog->setWindowModality(Qt::WindowModal);
   folder_dialog_ = dialog;
   connect(dialog, &QFileDialog::finished, this, [this, dialog, id](int result) {

@@ -28,6 +28,9 @@ MainWindow::MainWindow(HostApp& app, QWebEngineProfile& profile)
   bridge_ = new ShellBridge(*page_, *this);
   bridge_->attach();
   view_->setPage(page_);
+  connect(page_, &ShellPage::mailLinkFailed, this, [this](const QUrl& link) {
+    bridge_->send_event("mail-link-failed", {{"url", link.toEncoded().toStdString()}});
+  });
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,
           [](QWebEnginePage::RenderProcessTerminationStatus, int code) {
             std::cerr << "Ostrev: the page's process ended (status " << code << ")\n";

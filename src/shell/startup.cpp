@@ -2,7 +2,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +50,21 @@ void prepare_environment() {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 
+// The program speaks Polish: Qt's own dialogs and buttons too, from the Qt
+// translations installed with the system (absent ones leave them in English).
+void install_polish_translations(QApplication& qt_app) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* domain : {"qtbase", "qtwebengine"}) {
+    auto* translator = new QTranslator(&qt_app);
+    if (translator->load(QLocale(QLocale::Polish, QLocale::Poland), QString::fromLatin1(domain),
+                         QStringLiteral("_"), folder)) {
+      QCoreApplication::installTranslator(translator);
+    } else {
+      delete translator;
+    }
+  }
+}
+
 }  // namespace
 
 int run_host(int argc, char** argv, const HostHooks& hooks) {
@@ -58,6 +76,7 @@ int run_host(int argc, char** argv, const HostHooks& hooks) {
   QCoreApplication::setApplicationVersion(QString::fromLatin1(config::kVersion));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(config::kIdentifier));
   QApplication qt_app(argc, argv);
+  install_polish_translations(qt_app);
   // The hidden window keeps the program alive; only a quit ends it.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,15 +4,45 @@
 //   {"op":"emit","name":"...","payload":...}   send a host event
 //   {"op":"hide"} / {"op":"show"}              hide or show the main window
 //   {"op":"visible"}                           {"ok":true,"visible":bool}
+//   {"op":"modal"}                             the open message box: title, text, buttons, default
+//   {"op":"chooser"}                           the open folder chooser: title, folder shown
+//   {"op":"press","button":"..."}              clicks that button of the open message box
 // Never built into the program that users run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdio>
 
 #include "shell/app.h"
 
 namespace {
+
+// The message box the page's alert or question opened, if one is open.
+QMessageBox* open_message_box() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+nlohmann::json describe(QMessageBox& box) {
+  nlohmann::json buttons = nlohmann::json::array();
+  for (QAbstractButton* button : box.buttons()) buttons.push_back(button->text().toStdString());
+  QPushButton* fallback = box.defaultButton();
+  return {{"ok", true},
+          {"open", true},
+          {"title", box.windowTitle().toStdString()},
+          {"text", box.text().toStdString()},
+          {"buttons", buttons},
+          {"default", fallback ? fallback->text().toStdString() : std::string()}};
+}
 
 nlohmann::json run_command(ostrev::HostApp& app, const nlohmann::json& command) {
   const auto op = command.value("op", std::string());
@@ -26,6 +56,29 @@ nlohmann::json run_command(ostrev::HostApp& app, const nlohmann::json& command) 
     window->show();
     window->raise();
     window->activateWindow();
+  } else if (op == "modal") {
+    QMessageBox* box = open_message_box();
+    return box ? describe(*box) : nlohmann::json{{"ok", true}, {"open", false}};
+  } else if (op == "chooser") {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* chooser = qobject_cast<QFileDialog*>(widget);
+      if (!chooser || !chooser->isVisible()) continue;
+      return {{"ok", true},
+              {"open", true},
+              {"title", chooser->windowTitle().toStdString()},
+              {"folder", QDir::cleanPath(chooser->directory().absolutePath()).toStdString()}};
+    }
+    return {{"ok", true}, {"open", false}};
+  } else if (op == "press") {
+    QMessageBox* box = open_message_box();
+    const auto wanted = QString::fromStdString(command.value("button", std::string()));
+    for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+      if (button->text() != wanted) continue;
+      // Later: the box's own event loop must run, not this socket handler's.
+      QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+      return {{"ok", true}};
+    }
+    return {{"ok", false}, {"error", "no such button"}};
   } else if (op == "visible" && window) {
     return {{"ok", true}, {"visible", window->isVisible()}};
   } else {

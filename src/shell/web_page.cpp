@@ -1,7 +1,11 @@
 #include "shell/web_page.h"
 
-#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWebEngineView>
 
+#include "core/app_config.h"
+#include "shell/mail_link.h"
 #include "shell/origin.h"
 
 namespace ostrev {
@@ -19,8 +23,11 @@ bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/
                                         bool is_main_frame) {
   if (is_own_origin(url)) return true;
   if (url.scheme() == QLatin1String("mailto")) {
-    // The user's mail program writes the mail; the page stays where it is.
-    QDesktopServices::openUrl(url);
+    // The user's mail program writes the mail; the page stays where it is,
+    // and hears of it when no program took the link.
+    open_mail_link(url, this, [this, url](bool opened) {
+      if (!opened) emit mailLinkFailed(url);
+    });
     return false;
   }
   // Frames the page makes for itself (printing, blobs) stay within it.
@@ -35,6 +42,24 @@ bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/
 QWebEnginePage* ShellPage::createWindow(WebWindowType /*type*/) {
   // The program has one window; links that ask for another open nowhere.
   return nullptr;
+}
+
+void ShellPage::javaScriptAlert(const QUrl& /*origin*/, const QString& message) {
+  QMessageBox box(QMessageBox::Information, QString::fromLatin1(config::kApplicationName), message,
+                  QMessageBox::Ok, QWebEngineView::forPage(this));
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.exec();
+}
+
+bool ShellPage::javaScriptConfirm(const QUrl& /*origin*/, const QString& message) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(config::kApplicationName), message,
+                  QMessageBox::Ok | QMessageBox::Cancel, QWebEngineView::forPage(this));
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+  // The page asks only before destroying records: Enter must not confirm that.
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Ok;
 }
 
 }  // namespace ostrev

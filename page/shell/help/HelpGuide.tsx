@@ -15,7 +15,7 @@ export function HelpGuide() {
           <CircleHelp size={28} />
         </div>
         <div>
-          <h1 className="text-3xl font-black text-main">Przewodnik po Verudazo</h1>
+          <h1 className="text-3xl font-black text-main">Przewodnik po Ostrev</h1>
           <p className="mt-2 text-sm text-muted">
             Poniżej znajdziesz objaśnienie działania wszystkich zakładek aplikacji. Używaj paska
             bocznego po lewej stronie, aby swobodnie przełączać się między tymi modułami.

@@ -23,7 +23,7 @@ export function OnboardingScreen({ onComplete }: Props) {
     <ScreenFrame
       heading={
         <>
-          Witaj w <span>Verudazo</span>
+          Witaj w <span>Ostrev</span>
         </>
       }
       text="Skonfiguruj swój profil przed rozpoczęciem pracy."

@@ -3,6 +3,7 @@ import { AmbientPlayer } from '../../focus/sounds/AmbientPlayer';
 import { SoundDialog } from '../../focus/sounds/SoundDialog';
 import { AfkDialog } from '../../tracking/AfkDialog';
 import { SessionRecoveryDialog } from '../../tracking/SessionRecoveryDialog';
+import { MailFailureDialog } from '../../views/timeline/MailFailureDialog';
 import { HeaderBar } from '../header/HeaderBar';
 import { Sidebar } from '../sidebar/Sidebar';
 import type { ViewId } from '../views';
@@ -37,6 +38,7 @@ export function MainLayout({
       <DeepWorkDialog />
       <SoundDialog />
       <AmbientPlayer />
+      <MailFailureDialog />
       <main
         data-testid="main-area"
         className={`flex min-w-0 flex-1 flex-col transition-all duration-300 ${

@@ -19,7 +19,7 @@ it.each([
 
 it('the help guide lists its ten cards in order', () => {
   render(<ViewSwitch currentView="help" showOnlyBillable={false} />);
-  expect(screen.getByText('Przewodnik po Verudazo')).toBeInTheDocument();
+  expect(screen.getByText('Przewodnik po Ostrev')).toBeInTheDocument();
   const titles = screen.getAllByTestId('help-card').map((c) => c.querySelector('h2')?.textContent);
   expect(titles).toHaveLength(10);
   expect(titles[0]).toBe('Dzienna Oś Czasu (Timeline)');

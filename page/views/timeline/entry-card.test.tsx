@@ -66,9 +66,7 @@ describe('entry card content', () => {
     expect(card).toHaveClass('is-private');
     expect(q.queryByTestId('project-badge')).toBeNull();
     expect(q.getByText('Czas Niekodowany (Prywatny)')).toBeInTheDocument();
-    expect(
-      q.getByText('Reguły DizorudAzara zablokowały zczytywanie szczegółów.'),
-    ).toBeInTheDocument();
+    expect(q.getByText('Reguły Ostrev zablokowały zczytywanie szczegółów.')).toBeInTheDocument();
     expect(q.queryByText('main.ts')).toBeNull();
     expect(q.queryByRole('switch')).toBeNull();
     expect(q.getByRole('button', { name: 'Zaakceptuj' })).toBeInTheDocument();

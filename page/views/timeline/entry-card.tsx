@@ -52,9 +52,7 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
       {isPrivate ? (
         <div>
           <h3 className="text-base font-black text-main">Czas Niekodowany (Prywatny)</h3>
-          <p className="text-xs text-muted">
-            Reguły DizorudAzara zablokowały zczytywanie szczegółów.
-          </p>
+          <p className="text-xs text-muted">Reguły Ostrev zablokowały zczytywanie szczegółów.</p>
         </div>
       ) : (
         <div>
