@@ -2,6 +2,7 @@
 // show a placeholder; their modules replace the entries as they land.
 import type { ReactElement } from 'react';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
+import { ClientsView } from '../../views/billing/ClientsView';
 import { TimelineView } from '../../views/timeline/timeline-view';
 import { CalendarView } from '../../views/work/calendar-view';
 import { ProjectsView } from '../../views/work/projects-view';
@@ -19,7 +20,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   timesheet: () => <TimesheetView />,
   calendar: ({ showOnlyBillable }) => <CalendarView showOnlyBillable={showOnlyBillable} />,
   projects: () => <ProjectsView />,
-  clients: () => <PlaceholderView view="clients" />,
+  clients: () => <ClientsView />,
   invoices: () => <PlaceholderView view="invoices" />,
   analytics: () => <PlaceholderView view="analytics" />,
   weekly: () => <PlaceholderView view="weekly" />,
