@@ -7,6 +7,8 @@ export interface OstrevShell {
   pickFolder(): Promise<string | null>;
   documentsFolder(): Promise<string>;
   createFolder(path: string): Promise<void>;
+  /** The stored document, synchronously; only the desktop program has it. */
+  readStore?(): unknown;
 }
 
 declare global {
@@ -31,6 +33,31 @@ function asText(reason: unknown): string {
   if (typeof reason === 'string') return reason;
   if (reason instanceof Error) return reason.message;
   return String(reason);
+}
+
+/**
+ * The host's store of the page's document, or null in a plain browser (and
+ * under a stand-in shell without one): the page then keeps local storage.
+ */
+export function hostDocumentStore(): {
+  read(): unknown;
+  write(change: object): Promise<void>;
+} | null {
+  const s = shell();
+  if (!s || typeof s.readStore !== 'function') return null;
+  const readStore = s.readStore.bind(s);
+  return {
+    read: () => {
+      try {
+        return readStore();
+      } catch (reason) {
+        throw asText(reason);
+      }
+    },
+    write: async (change) => {
+      await callHost('store_write', change as Record<string, unknown>);
+    },
+  };
 }
 
 export async function callHost<T = unknown>(

@@ -1,6 +1,8 @@
 // The single application store. It is created when this module is first
 // imported: the stored document is read at once, before anything is shown.
 import { create } from 'zustand';
+import { hostDocumentStore } from '../shell/host';
+import { attachHostPersistence, readHostDocument, type HostStoreApi } from './host-persistence';
 import {
   attachPersistence,
   browserStorage,
@@ -20,13 +22,19 @@ import { defaultFields } from './store-fields';
 import type { AppState } from './store-types';
 import { todayTotalSeconds } from './today-total';
 
-/** A store with its own storage; the page has one (`appStore`), tests may make more. */
-export function createAppStore(storage: KeyValueStorage | null) {
-  const read = readStoredDocument(storage);
+/**
+ * A store with its own storage; the page has one (`appStore`), tests may make
+ * more. With `host` (inside the desktop program) the document lives in the
+ * host's store, and `storage` only hands over a document kept there before.
+ */
+export function createAppStore(storage: KeyValueStorage | null, host: HostStoreApi | null = null) {
+  const hostRead = host ? readHostDocument(host, storage) : null;
+  const localRead = hostRead ? null : readStoredDocument(storage);
+  const initial = hostRead?.state ?? localRead?.state ?? {};
   const store = create<AppState>()((set, get) => ({
     ...defaultFields(),
-    ...read.state,
-    totalSecondsToday: todayTotalSeconds(read.state.entries, new Date()),
+    ...initial,
+    totalSecondsToday: todayTotalSeconds(initial.entries, new Date()),
     ...createSettingsSlice(set, get),
     ...createRecordsSlice(set, get),
     ...createEntriesSlice(set, get),
@@ -36,11 +44,14 @@ export function createAppStore(storage: KeyValueStorage | null) {
     ...createShellSlice(set, get),
     ...createMiscSlice(set, get),
   }));
-  const persistence = attachPersistence(store, storage, read.unusable);
+  const persistence =
+    host && hostRead
+      ? attachHostPersistence(store, host, storage, hostRead)
+      : attachPersistence(store, storage, localRead?.unusable ?? null);
   return { store, persistence };
 }
 
-const app = createAppStore(browserStorage());
+const app = createAppStore(browserStorage(), hostDocumentStore());
 
 /** The bound hook: `appStore(selector)` in components; `getState`/`setState`/`subscribe` elsewhere. */
 export const appStore = app.store;
@@ -58,4 +69,9 @@ export function markStorageCleared(): void {
 /** Call before removing "ostrev-storage" for the full reset: nothing is written afterwards. */
 export function stopPersistence(): void {
   app.persistence.stopPersistence();
+}
+
+/** The full reset's removal of the stored document; no write follows it. */
+export function removeStoredDocument(): Promise<void> {
+  return app.persistence.removeStoredDocument();
 }

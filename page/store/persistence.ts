@@ -114,9 +114,32 @@ export interface Persistence {
   stopPersistence(): void;
   /** Back to the state right after creation: nothing written yet, not stopped. */
   restart(): void;
+  /** The full reset: writes stop, and the stored document is removed. */
+  removeStoredDocument(): Promise<void>;
 }
 
-function failureKind(error: unknown): WriteFailure {
+/**
+ * Copies a stored text the store cannot use to its own key, before anything
+ * may overwrite it. False (and `onFailure` told) when the copy was refused.
+ */
+export function keepUnreadableAside(
+  target: KeyValueStorage,
+  aside: { key: string; text: string },
+  onFailure: (message: string, error: unknown) => void,
+): boolean {
+  try {
+    target.setItem(aside.key, aside.text);
+    return true;
+  } catch (error) {
+    onFailure(
+      `Could not keep the unreadable stored state under "${aside.key}"; it stays in place`,
+      error,
+    );
+    return false;
+  }
+}
+
+export function failureKind(error: unknown): WriteFailure {
   const e = error as { name?: string; code?: number } | null;
   const quota =
     e?.name === 'QuotaExceededError' ||
@@ -160,15 +183,9 @@ export function attachPersistence(
   /** False while the unusable text could not be copied; it must not be overwritten then. */
   function keepAside(target: KeyValueStorage): boolean {
     if (!aside) return true;
-    const { key, text } = aside;
-    try {
-      target.setItem(key, text);
-      aside = null;
-      return true;
-    } catch (error) {
-      failed(`Could not keep the unreadable stored state under "${key}"; it stays in place`, error);
-      return false;
-    }
+    if (!keepUnreadableAside(target, aside, failed)) return false;
+    aside = null;
+    return true;
   }
 
   function write(state: AppState) {
@@ -206,6 +223,10 @@ export function attachPersistence(
       original = null;
       aside = null;
       persistenceStatus.setState({ writeFailure: null });
+    },
+    async removeStoredDocument() {
+      stopped = true;
+      storage?.removeItem(STORAGE_KEY);
     },
   };
 }

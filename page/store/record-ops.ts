@@ -33,10 +33,21 @@ export function patchEntriesEverywhere(
   patch: Partial<TimeEntry>,
 ): { entries: TimeEntry[]; syncedReports: SyncedReport[] } {
   const apply = (list: TimeEntry[]) => list.map((e) => (matches(e) ? { ...e, ...patch } : e));
-  return {
-    entries: apply(entries),
-    syncedReports: reports.map((r) => ({ ...r, entries: apply(r.entries) })),
-  };
+  return { entries: apply(entries), syncedReports: mapReportEntries(reports, matches, apply) };
+}
+
+/**
+ * Reports that hold a matching entry get their entries from `apply`; the others
+ * stay the very same records, so the stored document rewrites only the days
+ * that changed.
+ */
+export function mapReportEntries(
+  reports: SyncedReport[],
+  matches: (entry: TimeEntry) => boolean,
+  apply: (entries: TimeEntry[]) => TimeEntry[],
+): SyncedReport[] {
+  if (!reports.some((r) => r.entries.some(matches))) return reports;
+  return reports.map((r) => (r.entries.some(matches) ? { ...r, entries: apply(r.entries) } : r));
 }
 
 /** The entries without `id`, and the seconds that leave today's total with them. */

@@ -27,6 +27,10 @@ inline constexpr char kScheme[] = "ostrev";
 inline constexpr char kHost[] = "app";
 inline constexpr char kOrigin[] = "ostrev://app";
 inline constexpr char kStartUrl[] = "ostrev://app/index.html";
+// Where the page reads its stored document, once, before its first script.
+inline constexpr char kStoredDocumentPath[] = "/.ostrev/stored-document";
+// The stored document's file, in the program's data folder.
+inline constexpr char kStoreFileName[] = "document.sqlite";
 
 // The development server that a debug build may show instead of the
 // embedded page.

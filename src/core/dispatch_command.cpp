@@ -35,6 +35,13 @@ CommandReply dispatch_command(const std::string& name, const nlohmann::json& arg
       return {false, "Failed to write to path: unexpected failure"};
     }
   }
+  if (name == "store_write") {
+    try {
+      return store_write(args, services.store, services.store_status);
+    } catch (const std::exception& error) {
+      return {false, std::string("Failed to store the document: ") + error.what()};
+    }
+  }
   return {false, "command " + name + " not found"};
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/backup_writer.h"
+#include "core/store_requests.h"
 #include "platform/foreground_window.h"
 
 namespace ostrev {
@@ -23,6 +24,9 @@ struct HostServices {
   std::function<std::chrono::system_clock::time_point()> clock;
   std::function<std::optional<platform::ForegroundWindow>()> foreground_window;
   BackupFileSystem* files = nullptr;
+  // The page's stored document; null when none could be opened this session.
+  DocumentStore* store = nullptr;
+  StoreStatus store_status{};
 };
 
 // The system clock, the window system and the real file system.

@@ -36,7 +36,42 @@ QString profile_folder(QStandardPaths::StandardLocation base) {
 
 }  // namespace
 
-HostApp::HostApp() : icon_(embedded_icon()) { QApplication::setWindowIcon(icon_); }
+HostApp::HostApp() : icon_(embedded_icon()), services_(system_host_services()) {
+  QApplication::setWindowIcon(icon_);
+}
+
+void HostApp::open_store() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QLatin1Char('/') + QLatin1String(config::kIdentifier);
+  const std::filesystem::path file =
+      std::filesystem::path(folder.toStdString()) / config::kStoreFileName;
+  store_ = open_document_store(file);
+  StoreStatus status;
+  switch (store_.state) {
+    case StoreOpening::State::ready:
+      status.state = "ready";
+      break;
+    case StoreOpening::State::read_only:
+      status.state = "read-only";
+      break;
+    case StoreOpening::State::unavailable:
+      status.state = "unavailable";
+      break;
+  }
+  status.kept_aside = store_.kept_aside.string();
+  status.problem = store_.problem;
+  status.no_space = store_.no_space;
+  if (!status.problem.empty()) std::cerr << "Ostrev: stored document: " << status.problem << "\n";
+  if (!status.kept_aside.empty()) {
+    std::cerr << "Ostrev: the damaged stored document is kept as " << status.kept_aside << "\n";
+  }
+  services_.store = store_.store.get();
+  services_.store_status = status;
+}
+
+std::string HostApp::stored_document() const {
+  return stored_document_reply(services_.store, services_.store_status);
+}
 
 HostApp::~HostApp() { shut_down(); }
 
@@ -67,10 +102,13 @@ void HostApp::set_tray(std::unique_ptr<QMenu> menu, std::unique_ptr<QSystemTrayI
 }
 
 void HostApp::create_main_window() {
+  // Before anything is shown: the page reads the store as its first step.
+  open_store();
   profile_ = new QWebEngineProfile(QString::fromLatin1(config::kIdentifier), this);
   profile_->setPersistentStoragePath(profile_folder(QStandardPaths::GenericDataLocation));
   profile_->setCachePath(profile_folder(QStandardPaths::GenericCacheLocation));
-  profile_->installUrlSchemeHandler(config::kScheme, new PageSchemeHandler(profile_));
+  profile_->installUrlSchemeHandler(
+      config::kScheme, new PageSchemeHandler([this] { return stored_document(); }, profile_));
 
   window_ = std::make_unique<MainWindow>(*this, *profile_);
   window_->show();

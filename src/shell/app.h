@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/dispatch_command.h"
+#include "core/sqlite_document_store.h"
+
 class QMenu;
 class QSystemTrayIcon;
 class QWebEngineProfile;
@@ -42,14 +45,23 @@ class HostApp : public QObject {
   void set_tray(std::unique_ptr<QMenu> menu, std::unique_ptr<QSystemTrayIcon> tray);
   QSystemTrayIcon* tray() const { return tray_.get(); }
 
-  // Start-up: the web profile, then the main window with its start page.
+  // What the page's requests reach, the stored document among them.
+  const HostServices& services() const { return services_; }
+  // The stored document as the page reads it at its start.
+  std::string stored_document() const;
+
+  // Start-up: the stored document, the web profile, then the main window.
   void create_main_window();
   // After the event loop: the window, its page and the profile go in that
   // order, so the profile is still there to flush what the page wrote.
   void shut_down();
 
  private:
+  void open_store();
+
   QIcon icon_;
+  StoreOpening store_;
+  HostServices services_;
   bool quitting_ = false;
   std::unique_ptr<QMenu> tray_menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;

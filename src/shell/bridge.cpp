@@ -9,6 +9,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include "core/app_config.h"
 #include "core/dispatch_command.h"
 #include "shell/app.h"
 #include "shell/origin.h"
@@ -27,6 +28,10 @@ QString page_script_source() {
   for (const QString& origin : own_origins()) origins.push_back(origin.toStdString());
   QString source = read_resource(QStringLiteral(":/ostrev/bridge.js"));
   source.replace(QStringLiteral("/*OSTREV_ORIGINS*/[]"), QString::fromStdString(origins.dump()));
+  const nlohmann::json store_url =
+      std::string(config::kOrigin) + std::string(config::kStoredDocumentPath);
+  source.replace(QStringLiteral("/*OSTREV_STORED_DOCUMENT_URL*/''"),
+                 QString::fromStdString(store_url.dump()));
   source.replace(QStringLiteral("/*QWEBCHANNEL_JS*/"),
                  read_resource(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
   return source;
@@ -39,8 +44,8 @@ QString with_separator(const QString& folder) {
 
 }  // namespace
 
-ShellBridge::ShellBridge(QWebEnginePage& page, QWidget& dialog_parent)
-    : QObject(&page), page_(page), dialog_parent_(dialog_parent) {}
+ShellBridge::ShellBridge(QWebEnginePage& page, QWidget& dialog_parent, const HostServices& services)
+    : QObject(&page), page_(page), dialog_parent_(dialog_parent), services_(services) {}
 
 void ShellBridge::attach() {
   QWebEngineScript script;
@@ -82,7 +87,7 @@ void ShellBridge::request(const QString& id, const QString& kind, const QString&
   if (kind == QLatin1String("invoke")) {
     CommandReply reply;
     try {
-      reply = dispatch_command(name.toStdString(), args);
+      reply = dispatch_command(name.toStdString(), args, services_);
     } catch (const std::exception& error) {
       reply = {false, error.what()};
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include "core/dispatch_command.h"
+
 class QFileDialog;
 class QWebEnginePage;
 class QWebEngineScript;
@@ -17,7 +19,8 @@ class ShellBridge : public QObject {
   Q_OBJECT
 
  public:
-  ShellBridge(QWebEnginePage& page, QWidget& dialog_parent);
+  // `services` (the stored document among them) outlive the bridge.
+  ShellBridge(QWebEnginePage& page, QWidget& dialog_parent, const HostServices& services);
 
   // Installs the page script and the channel on the page.
   void attach();
@@ -41,6 +44,7 @@ class ShellBridge : public QObject {
 
   QWebEnginePage& page_;
   QWidget& dialog_parent_;
+  const HostServices& services_;
   QPointer<QFileDialog> folder_dialog_;
 };
 

@@ -3,6 +3,7 @@
 (function () {
   'use strict';
   var OWN_ORIGINS = /*OSTREV_ORIGINS*/[];
+  var STORED_DOCUMENT_URL = /*OSTREV_STORED_DOCUMENT_URL*/'';
   if (OWN_ORIGINS.indexOf(window.location.origin) < 0 || window.__OSTREV_SHELL__) return;
 
   /*QWEBCHANNEL_JS*/
@@ -96,6 +97,19 @@
     },
     createFolder: function (path) {
       return send('createFolder', '', { path: String(path) });
+    },
+    // The stored document, read synchronously: the page's store takes it
+    // before anything is shown. Throws a plain string when it cannot be read.
+    readStore: function () {
+      var xhr = new XMLHttpRequest();
+      try {
+        xhr.open('GET', STORED_DOCUMENT_URL + '?' + Date.now().toString(36), false);
+        xhr.send();
+      } catch (error) {
+        throw 'the stored document could not be read: ' + String(error);
+      }
+      if (xhr.status !== 200) throw 'the stored document could not be read (' + xhr.status + ')';
+      return JSON.parse(xhr.responseText);
     },
   };
   Object.defineProperty(window, '__OSTREV_SHELL__', {

@@ -25,7 +25,7 @@ MainWindow::MainWindow(HostApp& app, QWebEngineProfile& profile)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
 
-  bridge_ = new ShellBridge(*page_, *this);
+  bridge_ = new ShellBridge(*page_, *this, app.services());
   bridge_->attach();
   view_->setPage(page_);
   connect(page_, &ShellPage::mailLinkFailed, this, [this](const QUrl& link) {

@@ -6,6 +6,7 @@
 
 #include "core/app_config.h"
 #include "core/page_protocol.h"
+#include "shell/origin.h"
 
 namespace ostrev {
 
@@ -19,6 +20,9 @@ void register_page_scheme() {
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
+PageSchemeHandler::PageSchemeHandler(std::function<std::string()> stored_document, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), stored_document_(std::move(stored_document)) {}
+
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QUrl url = job->requestUrl();
   if (job->requestMethod() != "GET") {
@@ -27,6 +31,18 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   if (url.host() != QLatin1String(config::kHost) || url.port() != -1) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  if (url.path() == QLatin1String(config::kStoredDocumentPath)) {
+    // The user's records go to the program's own page only, never to a
+    // navigation or to a page of another origin.
+    if (!is_own_origin(job->initiator()) || !stored_document_) {
+      job->fail(QWebEngineUrlRequestJob::RequestDenied);
+      return;
+    }
+    auto* buffer = new QBuffer(job);
+    buffer->setData(QByteArray::fromStdString(stored_document_()));
+    job->reply(QByteArrayLiteral("application/json"), buffer);
     return;
   }
   auto response = serve_page_request(url.path(QUrl::FullyEncoded).toStdString());

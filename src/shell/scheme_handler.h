@@ -1,6 +1,8 @@
 #pragma once
 // Serves the embedded page under the program's own URL scheme.
 #include <QWebEngineUrlSchemeHandler>
+#include <functional>
+#include <string>
 
 namespace ostrev {
 
@@ -12,8 +14,12 @@ class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT
 
  public:
-  using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+  // `stored_document` gives the page's stored document at page start.
+  PageSchemeHandler(std::function<std::string()> stored_document, QObject* parent);
   void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+ private:
+  std::function<std::string()> stored_document_;
 };
 
 }  // namespace ostrev

@@ -1,6 +1,6 @@
 // Entry edits. The project, phase and billable edits also reach the entries of
 // archived days, so the calendar's day drawer can change them.
-import { patchEntriesEverywhere, removeEntry, updateRecord } from '../record-ops';
+import { mapReportEntries, patchEntriesEverywhere, removeEntry, updateRecord } from '../record-ops';
 import type { TimeEntry } from '../records';
 import type { EntryActions, SliceCreator } from '../store-types';
 
@@ -32,7 +32,7 @@ export const createEntriesSlice: SliceCreator<EntryActions> = (set) => ({
         list.map((e) => (e.id === id ? withProject(e, projectId) : e));
       return {
         entries: apply(s.entries),
-        syncedReports: s.syncedReports.map((r) => ({ ...r, entries: apply(r.entries) })),
+        syncedReports: mapReportEntries(s.syncedReports, (e) => e.id === id, apply),
       };
     }),
   updateEntryBillable: (id, isBillable) =>

@@ -1,6 +1,5 @@
 import { ShieldAlert } from 'lucide-react';
-import { appStore, stopPersistence } from '../../store/app-store';
-import { STORAGE_KEY } from '../../store/persistence';
+import { appStore, removeStoredDocument } from '../../store/app-store';
 
 function clearEntries(): void {
   const sure = confirm(
@@ -18,9 +17,15 @@ function hardReset(): void {
   if (!sure) return;
   // The tracking tick keeps changing the store until the page is gone; with
   // writes stopped first, none of them can bring the document back.
-  stopPersistence();
-  localStorage.removeItem(STORAGE_KEY);
-  location.reload();
+  removeStoredDocument().then(
+    () => location.reload(),
+    (error: unknown) => {
+      // Told first: after the reload the data is back as it was, and stored again.
+      console.error('The full reset failed', error);
+      alert('Nie udało się usunąć danych programu: ' + String(error));
+      location.reload();
+    },
+  );
 }
 
 export function DangerZone() {

@@ -2,7 +2,6 @@
 X windows, each in front for more than 30 s, give one time entry each and one
 context switch; the host's own window gives nothing."""
 
-import json
 import os
 import shutil
 import sys
@@ -11,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hostlib  # noqa: E402
+import storelib  # noqa: E402
 
 
 def test_client():
@@ -70,9 +70,9 @@ def live_context_switches(page):
     return list(unique.values())
 
 
-def stored_entries(page):
-    text = page.evaluate("localStorage.getItem('ostrev-storage')")
-    return json.loads(text)["state"]["entries"] if text else []
+def stored_entries(home):
+    state = storelib.stored_state(home)
+    return state["entries"] if state else []
 
 
 class TrackingInTheRealHost(unittest.TestCase):
@@ -92,13 +92,14 @@ class TrackingInTheRealHost(unittest.TestCase):
             # The engine polls from two seconds after the page starts; its own
             # window is never recorded.
             time.sleep(6)
-            self.assertEqual(stored_entries(page), [])
+            self.assertEqual(stored_entries(session.home), [])
 
             a = XWindow(session, alpha, "Szkic – projekt A", "alpha.AlphaEditor")
             b = None
             try:
                 session.bring_to_front(a.id)
-                page.wait_for("localStorage.getItem('ostrev-storage') !== null")
+                hostlib.wait_until(lambda: storelib.document_text(session.home) is not None,
+                                   what="the first stored document")
                 time.sleep(35)
                 b = XWindow(session, beta, "Notatki B", "beta.BetaViewer")
                 session.bring_to_front(b.id)
@@ -107,10 +108,10 @@ class TrackingInTheRealHost(unittest.TestCase):
                 time.sleep(50)
                 session.bring_to_front(own)
                 time.sleep(6)
-                entries = stored_entries(page)
+                entries = stored_entries(session.home)
                 # Still nothing from the host's own window well after it came back.
                 time.sleep(20)
-                self.assertEqual(stored_entries(page), entries)
+                self.assertEqual(stored_entries(session.home), entries)
             finally:
                 a.close()
                 if b:

@@ -1,0 +1,45 @@
+"""Start-up of the desktop program with a year of history (250 archived days
+of 300 entries in its store) until the timeline shows, and the page's own
+share of it. Not run by CTest; run after a build:
+
+    OSTREV_BINARY=build/src/ostrev python3 bench/startup_year.py [runs]
+"""
+
+import os
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "host", "integration"))
+import hostlib  # noqa: E402
+from store_fixtures import returning_user, seed_store, year_parts  # noqa: E402
+
+TIMELINE = "document.body && document.body.innerText.includes('Dzienna Oś Czasu')"
+
+
+def main(runs):
+    os.environ.setdefault("OSTREV_BINARY", os.path.join(HERE, "..", "build", "src", "ostrev"))
+    with hostlib.Session() as session:
+        parts = year_parts()
+        seed_store(session.home, parts)
+        print(f"store: {sum(len(b) for _, _, b in parts) / 1e6:.1f} M characters in {len(parts)} parts")
+        setup = session.start_host()
+        returning_user(setup.page())
+        setup.stop()
+        for run in range(runs):
+            started = time.monotonic()
+            host = session.start_host()
+            page = host.page()
+            hostlib.wait_until(lambda: page.try_evaluate(TIMELINE), interval=0.01, what="the timeline")
+            shown = time.monotonic() - started
+            in_page = page.evaluate("performance.now()")
+            read = page.evaluate(
+                "(() => { const t = performance.now(); window.__OSTREV_SHELL__.readStore();"
+                " return performance.now() - t; })()")
+            print(f"run {run + 1}: timeline shown {shown * 1000:.0f} ms after the start "
+                  f"(page {in_page:.0f} ms after its navigation; one read of the store {read:.0f} ms)")
+            host.stop()
+
+
+if __name__ == "__main__":
+    main(int(sys.argv[1]) if len(sys.argv) > 1 else 3)

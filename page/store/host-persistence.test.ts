@@ -1,0 +1,315 @@
+import { createAppStore } from './app-store';
+import { DOCUMENT_PART, joinParts, type HostPart } from './document-parts';
+import { STORAGE_KEY, UNREADABLE_KEY_PREFIX, serializeDocument } from './persistence';
+import { persistenceStatus } from './persistence-status';
+import { defaultFields, type PersistedState } from './store-fields';
+import { buildEntry, buildProject, buildReport } from '../testing/builders';
+import { createFakeHostStore, type FakeHostStore } from '../testing/fake-host-store';
+import { createMemoryStorage } from '../testing/store-memory-storage';
+import { installFakeShell, removeFakeShell } from '../testing/fake-shell';
+import { hostDocumentStore } from '../shell/host';
+
+beforeEach(() => {
+  persistenceStatus.setState({ writeFailure: null, startNotice: null });
+  vi.useFakeTimers({ toFake: ['Date'] });
+  vi.setSystemTime(new Date('2025-03-07T10:00:00.000Z'));
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+const quiet = () => vi.spyOn(console, 'error').mockImplementation(() => {});
+const settle = () => new Promise((r) => setTimeout(r, 0));
+
+const day = (d: string, n: number) =>
+  buildReport({
+    date: `2025-03-0${d}T16:00:00.000Z`,
+    entries: Array.from({ length: n }, (_, i) =>
+      buildEntry({ id: `t_${d}_${i}`, windowTitle: `plik ${i} "ą"` }),
+    ),
+  });
+
+function persisted(state: PersistedState): PersistedState {
+  const { entries, projects, clients, invoices, rules, syncedReports } = state;
+  const { currency, bossEmail, hourlyRate, isDarkMode, backupDirectory } = state;
+  return {
+    entries,
+    projects,
+    clients,
+    invoices,
+    rules,
+    syncedReports,
+    currency,
+    bossEmail,
+    hourlyRate,
+    isDarkMode,
+    backupDirectory,
+  };
+}
+
+/** A host that holds `fields` as a store written them, and a store started from it. */
+async function hostHolding(fields: Partial<PersistedState>) {
+  const host = createFakeHostStore();
+  const first = createAppStore(null, host);
+  first.store.setState(fields);
+  await settle();
+  host.writes = [];
+  return host;
+}
+
+describe('the document in parts', () => {
+  it.each<[string, Partial<PersistedState>]>([
+    ['defaults', {}],
+    ['a year in small', { syncedReports: [day('3', 3), day('2', 1), day('1', 2)] }],
+    [
+      'settings that quote the archive key',
+      {
+        syncedReports: [day('1', 1)],
+        bossEmail: '"syncedReports":[',
+        backupDirectory: 'C:\\"syncedReports":[]\\',
+        currency: 'EUR',
+        entries: [buildEntry({ windowTitle: '],"syncedReports":[{' })],
+      },
+    ],
+  ])('join back to the very text local storage holds: %s', async (_, fields) => {
+    const host = await hostHolding(fields);
+    const text = joinParts(host.list());
+    expect(text).toBe(serializeDocument({ ...defaultFields(), ...fields }));
+    // And a restart reads exactly that state.
+    const again = createAppStore(null, host).store.getState();
+    expect(persisted(again)).toEqual(persisted({ ...defaultFields(), ...fields }));
+  });
+
+  it('keeps one part per archived day, in list order by place', async () => {
+    const host = await hostHolding({ syncedReports: [day('3', 1), day('2', 1)] });
+    expect(host.list().map(([name]) => name)).toEqual(['document', 'report:0', 'report:1']);
+  });
+});
+
+describe('each change writes only what changed', () => {
+  const setup = async () => {
+    const reports = [day('6', 3), day('5', 3), day('4', 3)];
+    const host = await hostHolding({
+      syncedReports: reports,
+      entries: [buildEntry({ id: 'live' })],
+    });
+    const { store } = createAppStore(null, host);
+    return { host, store, a: () => store.getState() };
+  };
+  const written = (host: FakeHostStore) =>
+    host.writes.map((w) => ({ put: w.put.map((p) => p.name), remove: w.remove }));
+
+  it.each<[string, (s: Awaited<ReturnType<typeof setup>>) => void, object[]]>([
+    ['the tick (no persisted field)', ({ a }) => a().setTotalSecondsToday((t) => t + 1), []],
+    [
+      'a tracked entry: the small part only',
+      ({ a }) => a().setEntries((l) => [buildEntry(), ...l]),
+      [{ put: ['document'], remove: [] }],
+    ],
+    [
+      'a billable mark on an archived entry: that day only',
+      ({ a }) => a().updateEntryBillable('t_5_1', false),
+      [{ put: ['report:1'], remove: [] }],
+    ],
+    [
+      'a project on an archived entry: that day only',
+      ({ a }) => a().updateEntryProject('t_4_0', 'p_9'),
+      [{ put: ['report:2'], remove: [] }],
+    ],
+    [
+      'a new day archived: the new day in front and the emptied list',
+      ({ a }) => a().addSyncedReport(day('7', 2)),
+      [{ put: ['document', 'report:-1'], remove: [] }],
+    ],
+    [
+      'the same day archived again: that day in place',
+      ({ a }) => a().addSyncedReport(day('6', 1)),
+      [{ put: ['document', 'report:0'], remove: [] }],
+    ],
+    [
+      '"Wyczyść tylko wpisy": the small part and every day removed',
+      ({ a }) => a().clearAllEntries(),
+      [{ put: ['document'], remove: ['report:0', 'report:1', 'report:2'] }],
+    ],
+  ])('%s', async (_, change, expected) => {
+    const s = await setup();
+    change(s);
+    await settle();
+    expect(written(s.host)).toEqual(expected);
+    expect(joinParts(s.host.list())).toBe(serializeDocument(s.a()));
+  });
+
+  it('one request per change, several pending at once, all landing in order', async () => {
+    const { host, a } = await setup();
+    for (let i = 0; i < 5; i++) a().setEntries((l) => [buildEntry(), ...l]);
+    a().addSyncedReport(day('7', 1));
+    a().addSyncedReport(day('8', 1));
+    expect(host.writes).toHaveLength(7);
+    await settle();
+    expect(joinParts(host.list())).toBe(serializeDocument(a()));
+  });
+});
+
+describe('a refused write', () => {
+  it('shows the notice, and the next change writes the refused parts again', async () => {
+    quiet();
+    const host = await hostHolding({ syncedReports: [day('2', 1), day('1', 1)] });
+    const { store } = createAppStore(null, host);
+    const a = () => store.getState();
+    host.refuseWith = 'Failed to store the document (no space): database or disk is full';
+    a().updateEntryBillable('t_1_0', false);
+    a().addSyncedReport(day('3', 1));
+    await settle();
+    expect(persistenceStatus.getState().writeFailure).toBe('quota');
+    host.refuseWith = null;
+    a().setProjects([buildProject()]);
+    await settle();
+    expect(host.writes.at(-1)!.put.map((p) => p.name)).toEqual([
+      'document',
+      'report:-1',
+      'report:1',
+    ]);
+    expect(joinParts(host.list())).toBe(serializeDocument(a()));
+    expect(persistenceStatus.getState().writeFailure).toBeNull();
+  });
+
+  it('names other failures without the space hint', async () => {
+    quiet();
+    const host = await hostHolding({});
+    const { store } = createAppStore(null, host);
+    host.refuseWith = 'Failed to store the document: disk I/O error';
+    store.getState().setCurrency('EUR');
+    await settle();
+    expect(persistenceStatus.getState().writeFailure).toBe('other');
+  });
+});
+
+describe('moving a document over from local storage', () => {
+  it('takes it whole into an empty host store at once, then removes it there', async () => {
+    const fields = { projects: [buildProject()], syncedReports: [day('1', 2)], currency: 'EUR' };
+    const text = serializeDocument({ ...defaultFields(), ...fields });
+    const local = createMemoryStorage({ [STORAGE_KEY]: text, other: 'x' });
+    const host = createFakeHostStore();
+    const { store } = createAppStore(local, host);
+    expect(store.getState().currency).toBe('EUR');
+    expect(host.writes).toHaveLength(1);
+    await settle();
+    expect(joinParts(host.list())).toBe(text);
+    expect([...local.data.keys()]).toEqual(['other']);
+  });
+
+  it('keeps the local document while the host refuses it, to move it at the next start', async () => {
+    quiet();
+    const text = serializeDocument({ ...defaultFields(), currency: 'EUR' });
+    const local = createMemoryStorage({ [STORAGE_KEY]: text });
+    const host = createFakeHostStore();
+    host.refuseWith = 'Failed to store the document (no space): full';
+    createAppStore(local, host);
+    await settle();
+    expect(local.getItem(STORAGE_KEY)).toBe(text);
+    expect(createAppStore(local, createFakeHostStore()).store.getState().currency).toBe('EUR');
+  });
+
+  it('keeps an unreadable local document aside, never dropping it', () => {
+    quiet();
+    const local = createMemoryStorage({ [STORAGE_KEY]: '{"state":{"proj' });
+    const { store } = createAppStore(local, createFakeHostStore());
+    expect(store.getState().projects).toEqual([]);
+    expect(local.getItem(UNREADABLE_KEY_PREFIX + '2025-03-07T10:00:00.000Z')).toBe(
+      '{"state":{"proj',
+    );
+    expect(local.getItem(STORAGE_KEY)).toBeNull();
+  });
+
+  it('leaves local storage alone once the host holds a document', async () => {
+    const host = await hostHolding({ currency: 'USD' });
+    const local = createMemoryStorage({ [STORAGE_KEY]: serializeDocument(defaultFields()) });
+    expect(createAppStore(local, host).store.getState().currency).toBe('USD');
+    expect(local.getItem(STORAGE_KEY)).not.toBeNull();
+    expect(host.writes).toEqual([]);
+  });
+});
+
+describe('what the host reports at start', () => {
+  it('a damaged database kept aside: the notice names it and writes go on', async () => {
+    const host = createFakeHostStore();
+    host.answer.keptAside = '/home/u/.local/share/com.ostrev.desktop/document-damaged-x.sqlite';
+    host.answer.problem = 'the stored document is damaged';
+    quiet();
+    const { store } = createAppStore(null, host);
+    expect(persistenceStatus.getState().startNotice).toEqual({
+      kind: 'store-kept-aside',
+      path: host.answer.keptAside,
+    });
+    store.getState().setCurrency('EUR');
+    await settle();
+    expect(host.writes).toHaveLength(1);
+  });
+
+  it.each([
+    ['unavailable', () => ({ state: 'unavailable', parts: [] })],
+    ['read-only', () => ({ state: 'read-only', noSpace: true, parts: [] })],
+    [
+      'a failed read',
+      () => {
+        throw 'the stored document could not be read (0)';
+      },
+    ],
+  ])('%s: nothing is written over what the host may hold', async (_, read) => {
+    quiet();
+    const host = createFakeHostStore();
+    host.read = read as () => unknown;
+    const { store } = createAppStore(null, host);
+    expect(persistenceStatus.getState().startNotice?.kind).toBe('store-unavailable');
+    store.getState().setCurrency('EUR');
+    await settle();
+    expect(host.writes).toEqual([]);
+  });
+
+  it('a document it cannot use is kept aside in the same write that replaces it', async () => {
+    quiet();
+    const parts: HostPart[] = [
+      [DOCUMENT_PART, 0, '{"state":{"syncedReports":[],"currency":"EUR"},"version":3}'],
+      ['report:0', 0, '{"date":"x"}'],
+    ];
+    const host = createFakeHostStore(parts);
+    const { store } = createAppStore(null, host);
+    expect(store.getState().currency).toBe('PLN');
+    await settle();
+    expect(host.list().map(([n]) => n)).toEqual(['aside:2025-03-07T10:00:00.000Z', DOCUMENT_PART]);
+    expect(host.parts.get('aside:2025-03-07T10:00:00.000Z')!.body).toBe(
+      '{"state":{"syncedReports":[{"date":"x"}],"currency":"EUR"},"version":3}',
+    );
+    expect(joinParts(host.list())).toBe(serializeDocument(store.getState()));
+  });
+});
+
+describe('the full reset', () => {
+  it('empties the host store but kept-aside documents, and writes nothing after', async () => {
+    const host = createFakeHostStore([['aside:old', 0, 'x']]);
+    host.parts.set(DOCUMENT_PART, { place: 0, body: serializeDocument(defaultFields()) });
+    const { store, persistence } = createAppStore(null, host);
+    store.getState().setCurrency('EUR');
+    await persistence.removeStoredDocument();
+    store.getState().setCurrency('USD');
+    await settle();
+    expect(host.list()).toEqual([['aside:old', 0, 'x']]);
+    expect(host.writes.at(-1)!.clear).toBe(true);
+  });
+});
+
+describe('which store the page uses', () => {
+  afterEach(removeFakeShell);
+  it('the host store only with a shell that has one: plain browsers keep local storage', () => {
+    installFakeShell();
+    expect(hostDocumentStore()).toBeNull();
+    const fake = installFakeShell({ store_write: () => null });
+    (fake as { readStore?: () => unknown }).readStore = () => ({ state: 'ready', parts: [] });
+    const api = hostDocumentStore()!;
+    expect(api.read()).toEqual({ state: 'ready', parts: [] });
+    return api.write({ remove: [], put: [] }).then(() => {
+      expect(fake.calls).toEqual([{ command: 'store_write', args: { remove: [], put: [] } }]);
+    });
+  });
+});

@@ -1,0 +1,256 @@
+// The stored document inside the desktop program: read from the host's store
+// once before anything is shown, then one host request per change carrying
+// only the parts that changed, answered once they are on disk.
+import type { StoreApi } from 'zustand';
+import {
+  DocumentWriter,
+  STORAGE_KEY,
+  failureKind,
+  keepUnreadableAside,
+  readStoredDocument,
+  readStoredText,
+  type KeyValueStorage,
+  type Persistence,
+} from './persistence';
+import {
+  ASIDE_PREFIX,
+  DOCUMENT_PART,
+  PartPlanner,
+  REPORT_PREFIX,
+  joinParts,
+  type HostPart,
+  type PartWrite,
+} from './document-parts';
+import { persistenceStatus, type StartNotice } from './persistence-status';
+import { PERSISTED_FIELDS } from './store-fields';
+import type { AppFields, AppState } from './store-types';
+import { toTimeText } from './time-text';
+
+export interface HostStoreApi {
+  /** The host's start-up answer, synchronously; throws a plain string. */
+  read(): unknown;
+  /** Resolves once the change is committed; rejects with the host's text. */
+  write(change: PartWrite): Promise<void>;
+}
+
+interface HostAnswer {
+  state: 'ready' | 'read-only' | 'unavailable';
+  keptAside: string | null;
+  problem: string;
+  noSpace: boolean;
+  parts: HostPart[];
+}
+
+function asAnswer(raw: unknown): HostAnswer | null {
+  const a = raw as Partial<HostAnswer> | null;
+  if (typeof a !== 'object' || a === null || !Array.isArray(a.parts)) return null;
+  const parts = a.parts.filter(
+    (p): p is HostPart =>
+      Array.isArray(p) &&
+      typeof p[0] === 'string' &&
+      typeof p[1] === 'number' &&
+      typeof p[2] === 'string',
+  );
+  const state = a.state === 'ready' || a.state === 'read-only' ? a.state : 'unavailable';
+  return {
+    state,
+    keptAside: typeof a.keptAside === 'string' ? a.keptAside : null,
+    problem: typeof a.problem === 'string' ? a.problem : '',
+    noSpace: a.noSpace === true,
+    parts,
+  };
+}
+
+export interface HostInitialRead {
+  state: Partial<AppFields>;
+  /** False when the host's store cannot take writes this session. */
+  writable: boolean;
+  parts: HostPart[];
+  notice: StartNotice | null;
+  /** The document came from local storage: written to the host at once, then removed there. */
+  migrated: boolean;
+  /** A local-storage text the store cannot use, kept aside there. */
+  localAside: { key: string; text: string } | null;
+  /** A host document the store cannot use, kept aside in the host's store. */
+  hostAside: { name: string; text: string } | null;
+}
+
+/** Reads the host's document (or, with an empty store, the local one to take over). */
+export function readHostDocument(
+  host: HostStoreApi,
+  local: KeyValueStorage | null,
+  now = Date.now(),
+): HostInitialRead {
+  const base: HostInitialRead = {
+    state: {},
+    writable: false,
+    parts: [],
+    notice: null,
+    migrated: false,
+    localAside: null,
+    hostAside: null,
+  };
+  let answer: HostAnswer | null;
+  try {
+    answer = asAnswer(host.read());
+  } catch (error) {
+    console.error('The stored document could not be read from the program', error);
+    answer = null;
+  }
+  // Unknown contents must never be written over: nothing is stored this session.
+  if (!answer) return { ...base, notice: { kind: 'store-unavailable', noSpace: false } };
+  if (answer.problem) console.error('The program’s stored document: ' + answer.problem);
+  const notice: StartNotice | null =
+    answer.state !== 'ready'
+      ? { kind: 'store-unavailable', noSpace: answer.noSpace }
+      : answer.keptAside
+        ? { kind: 'store-kept-aside', path: answer.keptAside }
+        : null;
+  const read = { ...base, writable: answer.state === 'ready', parts: answer.parts, notice };
+  const ours = answer.parts.filter(
+    ([name]) => name === DOCUMENT_PART || name.startsWith(REPORT_PREFIX),
+  );
+  if (ours.length === 0) {
+    const fromLocal = readStoredDocument(local, now);
+    if (fromLocal.unusable) return { ...read, localAside: fromLocal.unusable };
+    const migrated = Object.keys(fromLocal.state).length > 0 || hasLocalDocument(local);
+    return { ...read, state: fromLocal.state, migrated };
+  }
+  const text = joinParts(ours);
+  const stored = readStoredText(text);
+  if (stored.kind === 'loaded') return { ...read, state: stored.state };
+  const name = ASIDE_PREFIX + toTimeText(now);
+  console.error(
+    stored.kind === 'foreign-version'
+      ? `The stored state has version ${stored.version} and cannot be migrated; starting from defaults. The stored text is kept under "${name}".`
+      : `The stored state is not readable; starting from defaults. The stored text is kept under "${name}".`,
+  );
+  return { ...read, hostAside: { name, text: text ?? JSON.stringify(ours) } };
+}
+
+function hasLocalDocument(local: KeyValueStorage | null): boolean {
+  try {
+    return local?.getItem(STORAGE_KEY) != null;
+  } catch {
+    return false;
+  }
+}
+
+/** The host's report parts, each tied to the report it was read into, where the counts agree. */
+function plannerFor(writer: DocumentWriter, read: HostInitialRead, state: AppState): PartPlanner {
+  const reports = read.parts.filter(([name]) => name.startsWith(REPORT_PREFIX));
+  const doc = read.parts.find(([name]) => name === DOCUMENT_PART);
+  const linked = !read.hostAside && reports.length === state.syncedReports.length;
+  return new PartPlanner(
+    writer,
+    read.hostAside ? null : (doc?.[2] ?? null),
+    reports.map(([, place], i) => ({ place, value: linked ? state.syncedReports[i] : undefined })),
+  );
+}
+
+export function attachHostPersistence(
+  store: StoreApi<AppState>,
+  host: HostStoreApi,
+  local: KeyValueStorage | null,
+  read: HostInitialRead,
+): Persistence {
+  const writer = new DocumentWriter();
+  let planner = plannerFor(writer, read, store.getState());
+  let lastTried: AppState | null = null;
+  let stopped = false;
+  let localAside = read.localAside;
+  let hostAside = read.hostAside;
+  let removeLocalAfterWrite = read.migrated;
+  // Kept-aside documents outlive the full reset, as their local-storage copies do.
+  const keptParts = read.parts
+    .filter(([name]) => name.startsWith(ASIDE_PREFIX))
+    .map(([name, place, body]) => ({ name, place, body }));
+  persistenceStatus.setState({ startNotice: read.notice });
+
+  function sameAsLastTried(state: AppState): boolean {
+    if (!lastTried) return false;
+    for (const key of PERSISTED_FIELDS) if (lastTried[key] !== state[key]) return false;
+    return true;
+  }
+
+  function refused(error: unknown) {
+    const kind = /\(no space\)/.test(String(error)) ? 'quota' : failureKind(error);
+    if (persistenceStatus.getState().writeFailure !== kind) {
+      console.error('Saving the application state in the program failed', error);
+      persistenceStatus.setState({ writeFailure: kind });
+    }
+  }
+
+  /** The local text is kept aside once; the local document then goes, as the host holds the data. */
+  function settleLocal() {
+    if (!local) return;
+    if (localAside) {
+      if (!keepUnreadableAside(local, localAside, refused)) return;
+      localAside = null;
+      local.removeItem(STORAGE_KEY);
+    }
+  }
+
+  function write(state: AppState) {
+    if (stopped || !read.writable) return;
+    lastTried = state;
+    const plan = planner.plan(state) ?? { seq: -1, write: { remove: [], put: [] } };
+    if (hostAside) {
+      // Kept in the same transaction that writes over the document it came from.
+      const aside = { name: hostAside.name, place: 0, body: hostAside.text };
+      plan.write.put.unshift(aside);
+      keptParts.push(aside);
+      hostAside = null;
+    }
+    if (plan.write.put.length === 0 && plan.write.remove.length === 0) return;
+    const current = planner;
+    const removeLocal = removeLocalAfterWrite;
+    removeLocalAfterWrite = false;
+    host.write(plan.write).then(
+      () => {
+        if (current !== planner) return;
+        current.committed(plan.write);
+        if (removeLocal) local?.removeItem(STORAGE_KEY);
+        if (current.clean && persistenceStatus.getState().writeFailure !== null) {
+          persistenceStatus.setState({ writeFailure: null });
+        }
+      },
+      (error: unknown) => {
+        if (current !== planner) return;
+        current.failed(plan.seq, plan.write);
+        if (removeLocal) removeLocalAfterWrite = true;
+        refused(error);
+      },
+    );
+  }
+
+  settleLocal();
+  // A document taken over from local storage is stored whole at once.
+  if (read.migrated || hostAside) write(store.getState());
+
+  store.subscribe((state) => {
+    if (!sameAsLastTried(state)) write(state);
+  });
+
+  return {
+    markStorageCleared() {
+      // The host's store is not in local storage; only a kept-aside copy was lost.
+      if (stopped || !read.localAside || !local) return;
+      keepUnreadableAside(local, read.localAside, refused);
+    },
+    stopPersistence() {
+      stopped = true;
+    },
+    restart() {
+      stopped = false;
+      lastTried = null;
+      planner = plannerFor(writer, { ...read, parts: [], hostAside: null }, store.getState());
+      persistenceStatus.setState({ writeFailure: null });
+    },
+    async removeStoredDocument() {
+      stopped = true;
+      await host.write({ clear: true, remove: [], put: keptParts });
+      local?.removeItem(STORAGE_KEY);
+    },
+  };
+}

@@ -1,0 +1,272 @@
+#include "core/sqlite_document_store.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+namespace ostrev {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours, so that a foreign database is never taken for it.
+constexpr int kApplicationId = 0x4F535456;  // "OSTV"
+constexpr int kSchemaVersion = 1;
+
+bool is_damage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool is_no_space(sqlite3* db, int code) {
+  return (code & 0xff) == SQLITE_FULL || (db != nullptr && sqlite3_system_errno(db) == ENOSPC);
+}
+
+[[noreturn]] void fail(sqlite3* db, int code, const std::string& what) {
+  const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  throw StoreError(what + ": " + detail, is_damage(code), is_no_space(db, code));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc, "the stored document cannot be read");
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  sqlite3_stmt* get() const { return stmt_; }
+  // True while there is a row.
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    fail(db_, rc, "the stored document cannot be read");
+  }
+  std::string text(int column) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+             : std::string();
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+void exec(sqlite3* db, const char* sql, const std::string& what) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(db, rc, what);
+}
+
+std::int64_t pragma_int(sqlite3* db, const char* sql) {
+  Statement s(db, sql);
+  return s.step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+std::string pragma_text(sqlite3* db, const char* sql) {
+  Statement s(db, sql);
+  return s.step() ? s.text(0) : std::string();
+}
+
+std::string utc_stamp_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char out[32];
+  std::strftime(out, sizeof out, "%Y%m%dT%H%M%SZ", &utc);
+  return out;
+}
+
+// The main file and its journal move together: the journal may hold
+// committed changes that belong to it. The shared-memory index is rebuilt.
+std::optional<std::string> move_aside(const fs::path& file, const fs::path& target) {
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) return ec.message();
+  const fs::path wal = file.string() + "-wal";
+  if (fs::exists(wal, ec)) fs::rename(wal, target.string() + "-wal", ec);
+  fs::remove(file.string() + "-shm", ec);
+  return std::nullopt;
+}
+
+}  // namespace
+
+SqliteDocumentStore::SqliteDocumentStore(const fs::path& file, StoreOptions options)
+    : options_(std::move(options)) {
+  int flags =
+      options_.read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  flags |= SQLITE_OPEN_EXRESCODE;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &db_, flags,
+                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+  if (rc != SQLITE_OK) {
+    const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError("the stored document cannot be opened: " + detail, is_damage(rc),
+                     (rc & 0xff) == SQLITE_FULL);
+  }
+  try {
+    sqlite3_busy_timeout(db_, 2000);
+    prepare_schema();
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+  if (options_.on_commit) {
+    sqlite3_commit_hook(
+        db_,
+        [](void* self) {
+          static_cast<SqliteDocumentStore*>(self)->options_.on_commit();
+          return 0;
+        },
+        this);
+  }
+}
+
+SqliteDocumentStore::~SqliteDocumentStore() { sqlite3_close(db_); }
+
+void SqliteDocumentStore::prepare_schema() {
+  const auto app_id = pragma_int(db_, "PRAGMA application_id");
+  const auto version = pragma_int(db_, "PRAGMA user_version");
+  const auto objects = pragma_int(db_, "SELECT count(*) FROM sqlite_schema");
+  const bool fresh = app_id == 0 && version == 0 && objects == 0;
+  if (!fresh) {
+    const auto tables = pragma_int(
+        db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'parts'");
+    if (app_id != kApplicationId || version != kSchemaVersion || tables != 1) {
+      throw StoreError("the database file is not a stored document of this program", true);
+    }
+  }
+  if (options_.read_only) {
+    if (!fresh && pragma_text(db_, "PRAGMA quick_check") != "ok") {
+      throw StoreError("the stored document is damaged", true);
+    }
+    return;
+  }
+  // WAL: a writer never blocks the reader, and a commit is one append.
+  if (pragma_text(db_, "PRAGMA journal_mode = WAL") != "wal") {
+    throw StoreError("the stored document cannot use its journal", false);
+  }
+  // FULL: each commit reaches the disk before it is answered, so a power
+  // loss keeps it too.
+  exec(db_, "PRAGMA synchronous = FULL", "the stored document cannot be set up");
+  if (fresh) {
+    exec(db_,
+         "BEGIN IMMEDIATE;"
+         "CREATE TABLE parts (name TEXT PRIMARY KEY NOT NULL, place INTEGER NOT NULL,"
+         " body TEXT NOT NULL);"
+         "PRAGMA application_id = 1330861142;"
+         "PRAGMA user_version = 1;"
+         "COMMIT;",
+         "the stored document cannot be created");
+    return;
+  }
+  if (pragma_text(db_, "PRAGMA quick_check") != "ok") {
+    throw StoreError("the stored document is damaged", true);
+  }
+}
+
+std::vector<StoredPart> SqliteDocumentStore::read_parts() {
+  Statement s(db_, "SELECT name, place, body FROM parts ORDER BY place, name");
+  std::vector<StoredPart> parts;
+  while (s.step()) parts.push_back({s.text(0), sqlite3_column_int64(s.get(), 1), s.text(2)});
+  return parts;
+}
+
+std::optional<StoreFailure> SqliteDocumentStore::write(const PartChange& change) {
+  if (options_.read_only) {
+    return StoreFailure{false, "the stored document is open for reading only"};
+  }
+  try {
+    exec(db_, "BEGIN IMMEDIATE", "the change was not stored");
+    if (change.clear) exec(db_, "DELETE FROM parts", "the change was not stored");
+    {
+      Statement remove(db_, "DELETE FROM parts WHERE name = ?1");
+      for (const auto& name : change.remove) {
+        sqlite3_bind_text(remove.get(), 1, name.data(), static_cast<int>(name.size()),
+                          SQLITE_STATIC);
+        remove.step();
+        sqlite3_reset(remove.get());
+      }
+      Statement put(
+          db_,
+          "INSERT INTO parts (name, place, body) VALUES (?1, ?2, ?3)"
+          " ON CONFLICT (name) DO UPDATE SET place = excluded.place, body = excluded.body");
+      for (const auto& part : change.put) {
+        sqlite3_bind_text(put.get(), 1, part.name.data(), static_cast<int>(part.name.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_int64(put.get(), 2, part.place);
+        sqlite3_bind_text64(put.get(), 3, part.body.data(), part.body.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
+        put.step();
+        sqlite3_reset(put.get());
+      }
+    }
+    exec(db_, "COMMIT", "the change was not stored");
+    return std::nullopt;
+  } catch (const StoreError& error) {
+    const bool full = error.no_space();
+    // A failed statement or commit may leave the transaction open.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return StoreFailure{full, error.what()};
+  }
+}
+
+fs::path kept_aside_name(const fs::path& file, const std::string& utc_stamp) {
+  const std::string stem = file.stem().string() + "-damaged-" + utc_stamp;
+  const std::string ext = file.extension().string();
+  fs::path candidate = file.parent_path() / (stem + ext);
+  std::error_code ec;
+  for (int n = 2; fs::exists(candidate, ec); ++n) {
+    candidate = file.parent_path() / (stem + "-" + std::to_string(n) + ext);
+  }
+  return candidate;
+}
+
+StoreOpening open_document_store(const fs::path& file, const StoreOptions& options) {
+  StoreOpening opening;
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  try {
+    opening.store = std::make_unique<SqliteDocumentStore>(file, options);
+    opening.state = StoreOpening::State::ready;
+    return opening;
+  } catch (const StoreError& error) {
+    opening.problem = error.what();
+    opening.no_space = error.no_space();
+    if (!error.damaged()) {
+      // Perhaps it can still be read: the history is then shown and backed up.
+      StoreOptions reading = options;
+      reading.read_only = true;
+      try {
+        opening.store = std::make_unique<SqliteDocumentStore>(file, reading);
+        opening.state = StoreOpening::State::read_only;
+      } catch (const StoreError&) {
+        opening.state = StoreOpening::State::unavailable;
+      }
+      return opening;
+    }
+  }
+  const fs::path aside = kept_aside_name(file, utc_stamp_now());
+  if (auto failure = move_aside(file, aside)) {
+    opening.problem += "; it could not be kept aside: " + *failure;
+    opening.state = StoreOpening::State::unavailable;
+    return opening;
+  }
+  opening.kept_aside = aside;
+  try {
+    opening.store = std::make_unique<SqliteDocumentStore>(file, options);
+    opening.state = StoreOpening::State::ready;
+  } catch (const StoreError& error) {
+    opening.problem += "; a new one cannot be made: " + std::string(error.what());
+    opening.state = StoreOpening::State::unavailable;
+  }
+  return opening;
+}
+
+}  // namespace ostrev

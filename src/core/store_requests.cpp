@@ -1,0 +1,84 @@
+#include "core/store_requests.h"
+
+#include <exception>
+
+#include "core/dispatch_command.h"
+
+namespace ostrev {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t kMaxNameLength = 200;
+
+CommandReply refused(const std::string& why) { return {false, "invalid argument " + why}; }
+
+bool valid_name(const json& value) {
+  return value.is_string() && !value.get_ref<const std::string&>().empty() &&
+         value.get_ref<const std::string&>().size() <= kMaxNameLength;
+}
+
+}  // namespace
+
+CommandReply store_write(const json& args, DocumentStore* store, const StoreStatus& status) {
+  PartChange change;
+  if (args.contains("clear")) {
+    if (!args["clear"].is_boolean()) return refused("clear: expected a boolean");
+    change.clear = args["clear"].get<bool>();
+  }
+  if (args.contains("remove")) {
+    const json& remove = args["remove"];
+    if (!remove.is_array()) return refused("remove: expected a list of part names");
+    for (const auto& name : remove) {
+      if (!valid_name(name)) return refused("remove: expected a list of part names");
+      change.remove.push_back(name.get<std::string>());
+    }
+  }
+  if (args.contains("put")) {
+    const json& put = args["put"];
+    if (!put.is_array()) return refused("put: expected a list of parts");
+    for (const auto& part : put) {
+      if (!part.is_object() || !valid_name(part.value("name", json())) ||
+          !part.value("place", json()).is_number_integer() ||
+          !part.value("body", json()).is_string()) {
+        return refused("put: each part needs a name, a whole-number place and a text body");
+      }
+      change.put.push_back({part["name"].get<std::string>(), part["place"].get<std::int64_t>(),
+                            part["body"].get<std::string>()});
+    }
+  }
+  if (store == nullptr) {
+    return {false,
+            std::string("Failed to store the document") + (status.no_space ? " (no space)" : "") +
+                ": " +
+                (status.problem.empty() ? "no stored document this session" : status.problem)};
+  }
+  const auto failure = store->write(change);
+  if (!failure) return {true, "null"};
+  return {false, std::string("Failed to store the document") +
+                     (failure->no_space ? " (no space)" : "") + ": " + failure->message};
+}
+
+std::string stored_document_reply(DocumentStore* store, const StoreStatus& status) {
+  json reply = {{"state", status.state},
+                {"keptAside", status.kept_aside.empty() ? json() : json(status.kept_aside)},
+                {"problem", status.problem},
+                {"noSpace", status.no_space},
+                {"parts", json::array()}};
+  if (store != nullptr) {
+    try {
+      for (auto& part : store->read_parts()) {
+        reply["parts"].push_back(json::array({part.name, part.place, std::move(part.body)}));
+      }
+    } catch (const std::exception& error) {
+      reply["state"] = "unavailable";
+      reply["problem"] = error.what();
+      reply["parts"] = json::array();
+    }
+  }
+  // Bodies that are not valid UTF-8 are passed with replacement characters;
+  // the page then finds the document unreadable and keeps it aside.
+  return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace ostrev

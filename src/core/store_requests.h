@@ -1,0 +1,30 @@
+#pragma once
+// The page's two ways to its stored document: the whole of it once at page
+// start (a synchronous read), and one "store_write" request per change.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/document_store.h"
+
+namespace ostrev {
+
+struct CommandReply;
+
+// How the stored document stands this session, for the page to show.
+struct StoreStatus {
+  std::string state = "unavailable";  // "ready", "read-only" or "unavailable"
+  std::string kept_aside;             // the path of a damaged file kept aside, or empty
+  std::string problem;                // what went wrong, or empty
+  bool no_space = false;
+};
+
+// `store_write` with the arguments "clear" (boolean, optional), "remove"
+// (names) and "put" (objects with "name", "place" and "body"); answers null
+// once the change is committed.
+CommandReply store_write(const nlohmann::json& args, DocumentStore* store,
+                         const StoreStatus& status);
+
+// The page's start-up read: {"state", "keptAside", "problem", "parts": [[name, place, body]...]}.
+std::string stored_document_reply(DocumentStore* store, const StoreStatus& status);
+
+}  // namespace ostrev

@@ -1,0 +1,40 @@
+"""The page's stored document as the host keeps it: the SQLite file in the
+program's data folder, its parts joined the way the page joins them."""
+
+import contextlib
+import json
+import os
+import sqlite3
+
+REPORTS_KEY = '"syncedReports":['
+
+
+def store_path(home):
+    return os.path.join(home, ".local/share/com.ostrev.desktop/document.sqlite")
+
+
+def parts(home):
+    """[(name, place, body)] by place, then name; [] while there is no file."""
+    path = store_path(home)
+    if not os.path.exists(path):
+        return []
+    # Read-only, beside a running host: WAL lets both go on.
+    with contextlib.closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=30)) as db:
+        return db.execute("SELECT name, place, body FROM parts ORDER BY place, name").fetchall()
+
+
+def document_text(home):
+    """The document text, or None while the store holds none."""
+    found = parts(home)
+    doc = next((body for name, _, body in found if name == "document"), None)
+    if doc is None:
+        return None
+    cut = doc.rindex(REPORTS_KEY) + len(REPORTS_KEY)
+    reports = [body for name, _, body in found if name.startswith("report:")]
+    return doc[:cut] + ",".join(reports) + doc[cut:]
+
+
+def stored_state(home):
+    """The document's "state", or None."""
+    text = document_text(home)
+    return json.loads(text)["state"] if text is not None else None

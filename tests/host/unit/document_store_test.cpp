@@ -1,0 +1,352 @@
+// The stored document in SQLite: parts in and out, one transaction per
+// write, nothing half-written on a full disk, damaged files kept aside.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "backup_test_support.h"
+#include "core/dispatch_command.h"
+#include "core/sqlite_document_store.h"
+#include "failing_vfs.h"
+
+namespace ostrev {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::read_bytes;
+using testing::TempFolder;
+using testing::write_bytes;
+
+using Parts = std::vector<std::tuple<std::string, std::int64_t, std::string>>;
+
+Parts as_tuples(const std::vector<StoredPart>& parts) {
+  Parts out;
+  for (const auto& p : parts) out.emplace_back(p.name, p.place, p.body);
+  return out;
+}
+
+PartChange put(std::vector<StoredPart> parts) { return PartChange{false, {}, std::move(parts)}; }
+
+struct ChangeCase {
+  const char* label;
+  std::vector<PartChange> changes;
+  Parts expected;
+};
+
+class StoreChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(StoreChangeTest, ReadsBackWhatTheChangesLeft) {
+  TempFolder temp;
+  const fs::path file = temp.path() / "document.sqlite";
+  {
+    SqliteDocumentStore store(file);
+    for (const auto& change : GetParam().changes) ASSERT_FALSE(store.write(change));
+    EXPECT_EQ(as_tuples(store.read_parts()), GetParam().expected);
+  }
+  // And from the file, after the store was closed.
+  SqliteDocumentStore again(file);
+  EXPECT_EQ(as_tuples(again.read_parts()), GetParam().expected);
+}
+
+const std::string kBig(3'000'000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StoreChangeTest,
+    ::testing::Values(
+        ChangeCase{"nothing", {}, {}},
+        ChangeCase{
+            "one put", {put({{"document", 0, "{\"a\":1}"}})}, {{"document", 0, "{\"a\":1}"}}},
+        ChangeCase{"a second put of a name replaces body and place",
+                   {put({{"r1", 5, "old"}}), put({{"r1", -2, "new"}})},
+                   {{"r1", -2, "new"}}},
+        ChangeCase{"ordered by place, then name",
+                   {put({{"r3", 3, "c"}, {"b", 1, "b"}, {"a", 1, "a"}, {"r-1", -1, "z"}})},
+                   {{"r-1", -1, "z"}, {"a", 1, "a"}, {"b", 1, "b"}, {"r3", 3, "c"}}},
+        ChangeCase{"remove, also of a name that is not there",
+                   {put({{"a", 0, "a"}, {"b", 1, "b"}}), PartChange{false, {"a", "nope"}, {}}},
+                   {{"b", 1, "b"}}},
+        ChangeCase{"clear, then the same change's puts",
+                   {put({{"a", 0, "a"}, {"b", 1, "b"}}), PartChange{true, {}, {{"c", 0, "c"}}}},
+                   {{"c", 0, "c"}}},
+        ChangeCase{"remove and put of one name in one change puts it",
+                   {put({{"a", 0, "a"}}), PartChange{false, {"a"}, {{"a", 0, "again"}}}},
+                   {{"a", 0, "again"}}},
+        ChangeCase{"texts kept byte for byte",
+                   {put({{"d", 0, "Zażółć \"gęślą\" \\u0000 😀\n"}, {"big", 1, kBig}})},
+                   {{"d", 0, "Zażółć \"gęślą\" \\u0000 😀\n"}, {"big", 1, kBig}}}),
+    [](const auto& row) {
+      std::string name = row.param.label;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(DocumentStore, EachWriteIsOneTransactionAndAFailedOneCommitsNothing) {
+  TempFolder temp;
+  int commits = 0;
+  StoreOptions options;
+  options.vfs = testing::failing_vfs();
+  options.on_commit = [&] { ++commits; };
+  SqliteDocumentStore store(temp.path() / "document.sqlite", options);
+  commits = 0;
+  ASSERT_FALSE(store.write(PartChange{true, {"x"}, {{"a", 0, "a"}, {"b", 1, "b"}, {"c", 2, "c"}}}));
+  EXPECT_EQ(commits, 1);
+  ASSERT_FALSE(store.write(put({{"a", 0, "a2"}})));
+  EXPECT_EQ(commits, 2);
+
+  // The disk fills up after a few pages of a large change: none of it stays.
+  testing::writes_before_failure = 3;
+  testing::fail_writes = true;
+  const auto failure = store.write(PartChange{true, {}, {{"d", 0, kBig}, {"a", 0, "lost"}}});
+  testing::fail_writes = false;
+  ASSERT_TRUE(failure);
+  EXPECT_TRUE(failure->no_space) << failure->message;
+  EXPECT_EQ(commits, 2);
+  const Parts before{{"a", 0, "a2"}, {"b", 1, "b"}, {"c", 2, "c"}};
+  EXPECT_EQ(as_tuples(store.read_parts()), before);
+
+  // The store goes on working once there is room again, and the file holds
+  // only committed changes.
+  ASSERT_FALSE(store.write(put({{"e", 3, "e"}})));
+  SqliteDocumentStore reopened(temp.path() / "document.sqlite");
+  EXPECT_EQ(as_tuples(reopened.read_parts()).size(), 4u);
+}
+
+TEST(DocumentStore, AFullDiskAtTheCommitKeepsTheLastCommittedState) {
+  TempFolder temp;
+  const fs::path file = temp.path() / "document.sqlite";
+  StoreOptions options;
+  options.vfs = testing::failing_vfs();
+  {
+    SqliteDocumentStore store(file, options);
+    ASSERT_FALSE(store.write(put({{"document", 0, "first"}})));
+    for (int allowed : {0, 1, 2, 5}) {
+      testing::writes_before_failure = allowed;
+      testing::fail_writes = true;
+      const auto failure = store.write(put({{"document", 0, "second"}, {"r0", 1, kBig}}));
+      testing::fail_writes = false;
+      ASSERT_TRUE(failure) << allowed;
+      EXPECT_EQ(as_tuples(store.read_parts()), (Parts{{"document", 0, "first"}})) << allowed;
+    }
+  }
+  SqliteDocumentStore reopened(file);
+  EXPECT_EQ(as_tuples(reopened.read_parts()), (Parts{{"document", 0, "first"}}));
+}
+
+void make_our_store(const fs::path& file) {
+  SqliteDocumentStore store(file);
+  for (char c = 'a'; c < 'u'; ++c) {
+    ASSERT_FALSE(store.write(put({{std::string(1, c), c, std::string(20'000, c)}})));
+  }
+}
+
+void make_foreign_database(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+struct DamageCase {
+  const char* label;
+  std::function<void(const fs::path&)> make;
+};
+
+class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedStoreTest, IsKeptAsideWhole_AndANewStoreStarts) {
+  TempFolder temp;
+  const fs::path file = temp.path() / "document.sqlite";
+  GetParam().make(file);
+  const std::string original = read_bytes(file);
+  ASSERT_FALSE(original.empty());
+
+  auto opening = open_document_store(file);
+  ASSERT_EQ(opening.state, StoreOpening::State::ready) << opening.problem;
+  EXPECT_FALSE(opening.problem.empty());
+  ASSERT_FALSE(opening.kept_aside.empty());
+  EXPECT_EQ(opening.kept_aside.parent_path(), file.parent_path());
+  EXPECT_TRUE(opening.kept_aside.filename().string().starts_with("document-damaged-"))
+      << opening.kept_aside;
+  EXPECT_EQ(read_bytes(opening.kept_aside), original);
+  EXPECT_TRUE(opening.store->read_parts().empty());
+  ASSERT_FALSE(opening.store->write(put({{"document", 0, "new"}})));
+
+  // A second damaged file the same second gets a name of its own.
+  opening.store.reset();
+  write_bytes(file, "garbage garbage garbage garbage garbage garbage garbage garbage garbage");
+  const auto second = open_document_store(file);
+  EXPECT_NE(second.kept_aside, opening.kept_aside);
+  EXPECT_EQ(read_bytes(opening.kept_aside), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(
+        DamageCase{"NotADatabase",
+                   [](const fs::path& f) { write_bytes(f, std::string(8192, '\x5a')); }},
+        DamageCase{"ForeignDatabase",
+                   [](const fs::path& f) {
+                     make_foreign_database(
+                         f, "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('x');");
+                   }},
+        DamageCase{"PartsTableOfAnotherProgram",
+                   [](const fs::path& f) {
+                     make_foreign_database(
+                         f, "CREATE TABLE parts(name TEXT, place INTEGER, body TEXT);");
+                   }},
+        DamageCase{"OurStoreFromANewerVersion",
+                   [](const fs::path& f) {
+                     make_our_store(f);
+                     make_foreign_database(f, "PRAGMA user_version = 2;");
+                   }},
+        DamageCase{"OurStoreWithBrokenPages",
+                   [](const fs::path& f) {
+                     make_our_store(f);
+                     std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+                     io.seekp(4096 * 3);
+                     const std::string junk(4096 * 20, '\x7f');
+                     io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+                   }}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(DocumentStore, AStoreThatCannotBeOpenedAtAllIsReportedAndNothingIsMoved) {
+  TempFolder temp;
+  // A folder where the file should be: neither damaged nor openable.
+  const fs::path file = temp.path() / "document.sqlite";
+  fs::create_directories(file);
+  const auto opening = open_document_store(file);
+  EXPECT_EQ(opening.state, StoreOpening::State::unavailable);
+  EXPECT_FALSE(opening.store);
+  EXPECT_TRUE(opening.kept_aside.empty());
+  EXPECT_FALSE(opening.problem.empty());
+  EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST(DocumentStore, AStoreInAFolderThatCannotBeWrittenIsReadOnly) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+  TempFolder temp;
+  const fs::path folder = temp.path() / "data";
+  fs::create_directories(folder);
+  {
+    SqliteDocumentStore store(folder / "document.sqlite");
+    ASSERT_FALSE(store.write(put({{"document", 0, "kept"}})));
+  }
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(folder / "document.sqlite", fs::perms::owner_read);
+  const auto opening = open_document_store(folder / "document.sqlite");
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_EQ(opening.state, StoreOpening::State::read_only) << opening.problem;
+  EXPECT_EQ(as_tuples(opening.store->read_parts()), (Parts{{"document", 0, "kept"}}));
+  EXPECT_TRUE(opening.store->write(put({{"document", 0, "x"}})));
+}
+
+// The page's request.
+struct RequestCase {
+  const char* label;
+  json args;
+  const char* rejection;  // nullptr: accepted
+};
+
+class StoreWriteRequestTest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(StoreWriteRequestTest, ChecksItsArguments) {
+  TempFolder temp;
+  SqliteDocumentStore store(temp.path() / "document.sqlite");
+  HostServices services = system_host_services();
+  services.store = &store;
+  const auto reply = dispatch_command("store_write", GetParam().args, services);
+  if (GetParam().rejection == nullptr) {
+    EXPECT_TRUE(reply.ok) << reply.body;
+    EXPECT_EQ(reply.body, "null");
+  } else {
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.body, GetParam().rejection);
+    EXPECT_TRUE(store.read_parts().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, StoreWriteRequestTest,
+    ::testing::Values(
+        RequestCase{"Empty", json::object(), nullptr},
+        RequestCase{"Full",
+                    {{"clear", true},
+                     {"remove", {"r1"}},
+                     {"put", {{{"name", "document"}, {"place", 0}, {"body", "{}"}}}}},
+                    nullptr},
+        RequestCase{
+            "ClearNotBoolean", {{"clear", 1}}, "invalid argument clear: expected a boolean"},
+        RequestCase{"RemoveNotList",
+                    {{"remove", "r1"}},
+                    "invalid argument remove: expected a list of part names"},
+        RequestCase{"RemoveEmptyName",
+                    {{"remove", {""}}},
+                    "invalid argument remove: expected a list of part names"},
+        RequestCase{"PutNotList",
+                    {{"put", {{"name", "a"}}}},
+                    "invalid argument put: expected a list of parts"},
+        RequestCase{"PutFractionalPlace",
+                    {{"put", {{{"name", "a"}, {"place", 0.5}, {"body", "x"}}}}},
+                    "invalid argument put: each part needs a name, a whole-number place and a text "
+                    "body"},
+        RequestCase{"PutBodyNotText",
+                    {{"put", {{{"name", "a"}, {"place", 0}, {"body", {1}}}}}},
+                    "invalid argument put: each part needs a name, a whole-number place and a text "
+                    "body"},
+        // A bad part anywhere refuses the whole change, the good ones too.
+        RequestCase{"OneBadPartOfTwo",
+                    {{"put",
+                      {{{"name", "a"}, {"place", 0}, {"body", "x"}},
+                       {{"name", std::string(201, 'n')}, {"place", 1}, {"body", "y"}}}}},
+                    "invalid argument put: each part needs a name, a whole-number place and a text "
+                    "body"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(StoreWriteRequest, WithoutAStoreOrOnAFullDiskItIsRejectedWithTheReason) {
+  HostServices services = system_host_services();
+  services.store_status.problem = "the stored document cannot be opened: disk I/O error";
+  auto reply = dispatch_command("store_write", json::object(), services);
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.body,
+            "Failed to store the document: the stored document cannot be opened: disk I/O error");
+
+  TempFolder temp;
+  StoreOptions options;
+  options.vfs = testing::failing_vfs();
+  SqliteDocumentStore store(temp.path() / "document.sqlite", options);
+  services.store = &store;
+  testing::writes_before_failure = 0;
+  testing::fail_writes = true;
+  reply = dispatch_command("store_write", {{"put", {{{"name", "a"}, {"place", 0}, {"body", "x"}}}}},
+                           services);
+  testing::fail_writes = false;
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(reply.body.starts_with("Failed to store the document (no space): ")) << reply.body;
+}
+
+TEST(StoredDocumentReply, CarriesTheStateAndEveryPartAsText) {
+  TempFolder temp;
+  SqliteDocumentStore store(temp.path() / "document.sqlite");
+  ASSERT_FALSE(store.write(put({{"document", 0, "{\"state\":{}}"}, {"r-1", -1, "ą\"b"}})));
+  StoreStatus status;
+  status.state = "ready";
+  status.kept_aside = "/data/document-damaged-20250101T000000Z.sqlite";
+  status.problem = "the stored document is damaged";
+  const auto reply = json::parse(stored_document_reply(&store, status));
+  EXPECT_EQ(reply, (json{{"state", "ready"},
+                         {"keptAside", "/data/document-damaged-20250101T000000Z.sqlite"},
+                         {"problem", "the stored document is damaged"},
+                         {"noSpace", false},
+                         {"parts", {{"r-1", -1, "ą\"b"}, {"document", 0, "{\"state\":{}}"}}}}));
+
+  const auto none = json::parse(stored_document_reply(nullptr, StoreStatus{}));
+  EXPECT_EQ(none["state"], "unavailable");
+  EXPECT_EQ(none["keptAside"], nullptr);
+  EXPECT_EQ(none["parts"], json::array());
+}
+
+}  // namespace
+}  // namespace ostrev
