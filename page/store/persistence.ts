@@ -164,6 +164,7 @@ export function attachPersistence(
     try {
       target.setItem(key, text);
       aside = null;
+      persistenceStatus.setState({ keptAside: key });
       return true;
     } catch (error) {
       failed(`Could not keep the unreadable stored state under "${key}"; it stays in place`, error);
@@ -205,7 +206,7 @@ export function attachPersistence(
       lastTried = null;
       original = null;
       aside = null;
-      persistenceStatus.setState({ writeFailure: null });
+      persistenceStatus.setState({ writeFailure: null, keptAside: null });
     },
   };
 }
