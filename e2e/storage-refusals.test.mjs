@@ -2,7 +2,7 @@
 // read: the user is told, what they typed stays shown, nothing is thrown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch } from './harness.mjs';
+import { eventually, launch } from './harness.mjs';
 import { returningUser, seedStorage } from './shell-helpers.mjs';
 
 const ASIDE_PREFIX = 'ostrev-storage-unreadable-';
@@ -60,7 +60,7 @@ test('editing the profile name with local storage full keeps the name shown and 
     await b.page.waitForFunction(() => document.querySelector('[data-testid=profile-name]'));
     assert.equal(await b.page.getByTestId('profile-name').textContent(), 'Alicja Nowak-Kowalska');
     assert.equal(await b.page.getByPlaceholder('Imię i nazwisko').count(), 0);
-    await b.page.waitForFunction(() => true);
+    await eventually(() => dialogs.length, 1, 'the message');
     assert.deepEqual(dialogs, [
       'Nie udało się zapisać profilu (brak miejsca w pamięci programu). ' +
         'Zmiana jest widoczna do zamknięcia programu.',
@@ -91,7 +91,7 @@ test('giving the identity with local storage full opens the program and says it 
     await field.press('Enter');
     await b.page.getByTestId('profile-name').waitFor();
     assert.equal(await b.page.getByTestId('profile-name').textContent(), 'ala');
-    assert.equal(dialogs.length, 1);
+    await eventually(() => dialogs.length, 1, 'the message');
     assert.match(dialogs[0], /^Nie udało się zapamiętać identyfikatora \(brak miejsca/);
     assert.deepEqual(b.errors, []);
   } finally {
@@ -121,10 +121,10 @@ test('an unreadable stored document is kept aside and the user is told where, on
     await notice.getByRole('button', { name: 'Rozumiem' }).click();
     await notice.waitFor({ state: 'detached' });
 
-    // The next start reads the rewritten document and says nothing.
+    // The next start reads the rewritten document and says nothing: the notice
+    // would come with the first write, which the shown main layout follows.
     await b.page.reload();
     await b.page.getByTestId('profile-name').waitFor();
-    await b.page.waitForTimeout(500);
     assert.equal(await b.page.getByRole('alertdialog').count(), 0);
     assert.deepEqual(b.errors, []);
   } finally {
