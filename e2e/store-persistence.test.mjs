@@ -107,21 +107,25 @@ test('a full local storage shows a lasting notice until a write succeeds again',
     );
     const before = await b.page.evaluate((k) => localStorage.getItem(k), KEY);
 
-    // Leave no room at all: the largest filler that still fits.
+    // Leave no room at all: the largest filler that still fits. Chromium's quota
+    // is 5,242,880 UTF-16 units per origin, keys included; start just under it
+    // rather than search from far above, which takes minutes on a loaded machine.
     const filled = await b.page.evaluate(() => {
-      let lo = 0;
-      let hi = 64 * 1024 * 1024;
-      while (lo < hi) {
-        const mid = Math.ceil((lo + hi) / 2);
+      let used = 0;
+      for (const k of Object.keys(localStorage)) used += k.length + localStorage.getItem(k).length;
+      const fits = (n) => {
         try {
-          localStorage.setItem('filler', 'x'.repeat(mid));
-          lo = mid;
+          localStorage.setItem('filler', 'x'.repeat(n));
+          return true;
         } catch {
-          hi = mid - 1;
+          return false;
         }
-      }
-      localStorage.setItem('filler', 'x'.repeat(lo));
-      return lo;
+      };
+      let n = 5 * 1024 * 1024 - used - 'filler'.length;
+      while (!fits(n)) n -= 64;
+      while (fits(n + 1)) n += 1;
+      fits(n);
+      return n;
     });
     assert.ok(filled > 1_000_000, `filled ${filled}`);
 

@@ -1,10 +1,11 @@
 import { useEffect, useState } from 'react';
 import { appStore, useAppStore } from '../store/app-store';
+import { KeptAsideNotice } from '../store/KeptAsideNotice';
 import { StorageWarning } from '../store/StorageWarning';
 import { ActivityTracker } from '../tracking/ActivityTracker';
 import { useAutoBackup, useThemeClass, useTrackingShortcut } from './app-hooks';
 import { IdentityScreen } from './identity/IdentityScreen';
-import { readSavedIdentity } from './identity/identity-storage';
+import { notSavedText, readSavedIdentity, writeKeys } from './identity/identity-storage';
 import { OnboardingScreen } from './identity/OnboardingScreen';
 import { LoadingIndicator } from './layout/LoadingIndicator';
 import { MainLayout } from './layout/MainLayout';
@@ -39,9 +40,12 @@ export function App() {
   const completeOnboarding = (fullName: string, jobTitle: string) => {
     const identity = appStore.getState().userEmail;
     if (identity) {
-      localStorage.setItem(PROFILE_NAME_KEY + identity, fullName);
-      localStorage.setItem(PROFILE_ROLE_KEY + identity, jobTitle);
-      localStorage.setItem(PROFILE_ONBOARDED_KEY + identity, 'true');
+      const failure = writeKeys(localStorage, [
+        [PROFILE_NAME_KEY + identity, fullName],
+        [PROFILE_ROLE_KEY + identity, jobTitle],
+        [PROFILE_ONBOARDED_KEY + identity, 'true'],
+      ]);
+      if (failure) window.alert(notSavedText.profile(failure));
     }
     setOnboarded(true);
   };
@@ -67,6 +71,7 @@ export function App() {
       <ActivityTracker />
       {screen}
       <StorageWarning />
+      <KeptAsideNotice />
     </>
   );
 }

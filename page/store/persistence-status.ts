@@ -17,9 +17,12 @@ export interface PersistenceStatus {
   writeFailure: WriteFailure | null;
   /** Shown from start until the user closes it. */
   startNotice: StartNotice | null;
+  /** Where a stored document that could not be read was kept at this start, or null. */
+  keptAside: string | null;
 }
 
 export const persistenceStatus = create<PersistenceStatus>(() => ({
   writeFailure: null,
   startNotice: null,
+  keptAside: null,
 }));

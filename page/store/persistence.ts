@@ -129,6 +129,7 @@ export function keepUnreadableAside(
 ): boolean {
   try {
     target.setItem(aside.key, aside.text);
+    persistenceStatus.setState({ keptAside: aside.key });
     return true;
   } catch (error) {
     onFailure(
@@ -222,7 +223,7 @@ export function attachPersistence(
       lastTried = null;
       original = null;
       aside = null;
-      persistenceStatus.setState({ writeFailure: null });
+      persistenceStatus.setState({ writeFailure: null, keptAside: null });
     },
     async removeStoredDocument() {
       stopped = true;

@@ -11,8 +11,17 @@ export const MAX_QUIET_SECONDS = 300;
 
 export type HeartbeatStorage = Pick<Storage, 'getItem' | 'setItem'>;
 
+let heartbeatRefused = false;
+
+/** A refused write (storage full) is logged once and skipped: the next one may get through. */
 export function writeHeartbeat(storage: HeartbeatStorage, now: number): void {
-  storage.setItem(HEARTBEAT_KEY, String(now));
+  try {
+    storage.setItem(HEARTBEAT_KEY, String(now));
+    heartbeatRefused = false;
+  } catch (error) {
+    if (!heartbeatRefused) console.error('Could not store the heartbeat in local storage', error);
+    heartbeatRefused = true;
+  }
 }
 
 /** The gap since the stored heartbeat, when it is longer than five minutes. */

@@ -11,6 +11,7 @@
 
 #include "core/app_config.h"
 #include "core/dispatch_command.h"
+#include "core/request_arguments.h"
 #include "shell/app.h"
 #include "shell/origin.h"
 
@@ -79,11 +80,12 @@ void ShellBridge::request(const QString& id, const QString& kind, const QString&
   // The channel's transport is the page's; answer only our own origin.
   if (!is_own_origin(page_.url())) return;
 
-  const auto args = nlohmann::json::parse(args_json.toStdString(), nullptr, false);
-  if (!args.is_object()) {
-    reject(id, QStringLiteral("invalid arguments: expected an object"));
+  auto parsed = parse_request_arguments(args_json.toStdU16String());
+  if (const auto* refusal = std::get_if<std::string>(&parsed)) {
+    reject(id, QString::fromStdString(*refusal));
     return;
   }
+  const auto& args = std::get<nlohmann::json>(parsed);
   if (kind == QLatin1String("invoke")) {
     CommandReply reply;
     try {

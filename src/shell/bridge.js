@@ -17,14 +17,129 @@
   var bridge = null;
   var queued = [];
 
+  // Whatever the page passes, a request settles with a plain string naming
+  // what is wrong: nothing it is given may throw out of the shell's calls.
+  var LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+
+  function messageOf(error) {
+    try {
+      var hasMessage = error !== null && typeof error === 'object' && 'message' in error;
+      return String(hasMessage ? error.message : error);
+    } catch {
+      return 'a failure that cannot be described';
+    }
+  }
+
+  function kindOf(value) {
+    if (value === null) return 'null';
+    if (Array.isArray(value)) return 'an array';
+    return 'a ' + typeof value;
+  }
+
+  // The text's lone surrogate, described, or null when the text is well formed.
+  function loneSurrogate(text) {
+    var found = LONE_SURROGATE.exec(text);
+    if (!found) return null;
+    var unit = text.charCodeAt(found.index).toString(16).toUpperCase();
+    return (
+      'a lone UTF-16 surrogate (U+' + unit + ' at position ' + found.index + '), ' +
+      'which is not valid text'
+    );
+  }
+
+  function BadText(cause) {
+    this.cause = cause;
+  }
+
+  // JSON.stringify would write a lone surrogate as an escape that the host's
+  // JSON reader refuses; find it here, where the argument can still be named.
+  function checkText(key, value) {
+    var bad = loneSurrogate(key) || (typeof value === 'string' ? loneSurrogate(value) : null);
+    if (bad) throw new BadText('its text holds ' + bad);
+    return value;
+  }
+
+  function whyNotJson(error) {
+    if (error instanceof BadText) return error.cause;
+    var message = messageOf(error);
+    if (/call stack/i.test(message)) return 'it is nested too deeply to be sent as JSON';
+    if (/BigInt/.test(message)) return 'it holds a BigInt, which JSON cannot carry';
+    if (/circular/i.test(message)) {
+      return 'it refers to itself (a cyclic structure), which JSON cannot carry';
+    }
+    return 'it cannot be sent as JSON (' + message + ')';
+  }
+
+  // The argument object as JSON text, one named argument at a time: { text }
+  // or { error }. Keys whose value JSON leaves out are left out, as JSON does.
+  function encodeArguments(args) {
+    if (args === undefined) return { text: '{}' };
+    if (args === null || typeof args !== 'object' || Array.isArray(args)) {
+      var got = kindOf(args);
+      return { error: 'invalid arguments: expected an object of named arguments, got ' + got };
+    }
+    var keys;
+    try {
+      keys = Object.keys(args);
+    } catch (error) {
+      return { error: 'invalid arguments: their names cannot be read (' + messageOf(error) + ')' };
+    }
+    var parts = [];
+    for (var i = 0; i < keys.length; i++) {
+      var key = keys[i];
+      var badName = loneSurrogate(key);
+      if (badName) {
+        return { error: 'invalid argument name ' + JSON.stringify(key) + ': it holds ' + badName };
+      }
+      var prefix = 'invalid argument `' + key + '`: ';
+      var value;
+      try {
+        value = args[key];
+      } catch (error) {
+        return { error: prefix + 'reading it failed (' + messageOf(error) + ')' };
+      }
+      var text;
+      try {
+        text = JSON.stringify(value, checkText);
+      } catch (error) {
+        return { error: prefix + whyNotJson(error) };
+      }
+      if (text !== undefined) parts.push(JSON.stringify(key) + ':' + text);
+    }
+    return { text: '{' + parts.join(',') + '}' };
+  }
+
+  // A request or service name as text, or throws a plain string.
+  function nameText(what, value) {
+    var text;
+    try {
+      text = String(value);
+    } catch (error) {
+      throw 'invalid ' + what + ': it cannot be read as text (' + messageOf(error) + ')';
+    }
+    var bad = loneSurrogate(text);
+    if (bad) throw 'invalid ' + what + ' ' + JSON.stringify(text) + ': it holds ' + bad;
+    return text;
+  }
+
   function send(kind, name, args) {
     return new Promise(function (resolve, reject) {
+      var encoded = encodeArguments(args);
+      if (encoded.error) {
+        reject(encoded.error);
+        return;
+      }
       counter += 1;
       var id = docToken + ':' + counter;
+      var message = [id, kind, name, encoded.text];
       pending.set(id, { resolve: resolve, reject: reject });
-      var message = [id, kind, name, JSON.stringify(args === undefined ? {} : args)];
-      if (bridge) bridge.request.apply(bridge, message);
-      else queued.push(message);
+      try {
+        if (bridge) bridge.request.apply(bridge, message);
+        else queued.push(message);
+      } catch (error) {
+        pending.delete(id);
+        reject('the request could not be sent to the host (' + messageOf(error) + ')');
+      }
     });
   }
 
@@ -74,10 +189,25 @@
 
   var shell = {
     invoke: function (command, args) {
-      return send('invoke', String(command), args === undefined ? {} : args);
+      try {
+        return send('invoke', nameText('request name', command), args);
+      } catch (reason) {
+        return Promise.reject(typeof reason === 'string' ? reason : messageOf(reason));
+      }
     },
     listen: function (event, handler) {
-      var name = String(event);
+      var name;
+      try {
+        name = nameText('event name', event);
+      } catch (reason) {
+        return Promise.reject(typeof reason === 'string' ? reason : messageOf(reason));
+      }
+      if (typeof handler !== 'function') {
+        var got = kindOf(handler);
+        return Promise.reject(
+          'invalid handler for event ' + JSON.stringify(name) + ': expected a function, got ' + got,
+        );
+      }
       if (!listeners.has(name)) listeners.set(name, new Set());
       // A wrapper per subscription, so the same handler may listen twice.
       var entry = function (payload) {
@@ -96,7 +226,11 @@
       return send('documentsFolder', '', {});
     },
     createFolder: function (path) {
-      return send('createFolder', '', { path: String(path) });
+      try {
+        return send('createFolder', '', { path: nameText('folder path', path) });
+      } catch (reason) {
+        return Promise.reject(typeof reason === 'string' ? reason : messageOf(reason));
+      }
     },
     // The stored document, read synchronously: the page's store takes it
     // before anything is shown. Throws a plain string when it cannot be read.

@@ -47,6 +47,9 @@ void prepare_environment() {
   flags +=
       " --disable-background-timer-throttling --disable-renderer-backgrounding"
       " --disable-backgrounding-occluded-windows --disable-features=IntensiveWakeUpThrottling";
+  // The engine otherwise commits local storage up to a minute late, so a
+  // crash or a power cut loses that much of the identity and profile keys.
+  flags += " --enable-aggressive-domstorage-flushing";
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 

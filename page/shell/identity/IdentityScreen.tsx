@@ -1,7 +1,7 @@
 import { LoaderCircle } from 'lucide-react';
 import { useEffect, useRef, useState, type FormEvent } from 'react';
 import { appStore } from '../../store/app-store';
-import { SAVED_IDENTITY_KEY } from './identity-storage';
+import { SAVED_IDENTITY_KEY, notSavedText, writeKey } from './identity-storage';
 import { ScreenFrame, labelClass, submitClass } from './ScreenFrame';
 
 /** A short pause before the main layout, so the start reads as a step of its own. */
@@ -24,7 +24,9 @@ export function IdentityScreen() {
     setBusy(true);
     timer.current = setTimeout(() => {
       timer.current = null;
-      localStorage.setItem(SAVED_IDENTITY_KEY, text);
+      // Not remembered when storage refuses, but this run goes on with it.
+      const failure = writeKey(localStorage, SAVED_IDENTITY_KEY, text);
+      if (failure) window.alert(notSavedText.identity(failure));
       const { setIsAuthenticated, setUserEmail } = appStore.getState();
       setIsAuthenticated(true);
       setUserEmail(text);

@@ -1,6 +1,7 @@
 import { Check, Pencil } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { useAppStore } from '../../store/app-store';
+import { notSavedText } from '../identity/identity-storage';
 import { initialsOf, loadProfile, saveProfile } from './profile';
 
 export function SidebarProfile() {
@@ -22,8 +23,10 @@ export function SidebarProfile() {
     setEditing(true);
   };
   const save = () => {
-    setShown(saveProfile(localStorage, identity, shown, edit));
+    const saved = saveProfile(localStorage, identity, shown, edit);
+    setShown(saved.shown);
     setEditing(false);
+    if (saved.failure) window.alert(notSavedText.profile(saved.failure));
   };
 
   return (

@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { LEGACY_SAMPLE_NAME, fallbackName, initialsOf, loadProfile, saveProfile } from './profile';
 
 describe('names and initials', () => {
@@ -47,8 +47,8 @@ describe('stored profile', () => {
   it('saves typed texts as typed, keeps a value whose edit is blank', () => {
     const shown = { name: 'Ola', role: 'PM' };
     expect(saveProfile(localStorage, 'o@x', shown, { name: '  Ola B', role: '   ' })).toEqual({
-      name: '  Ola B',
-      role: 'PM',
+      shown: { name: '  Ola B', role: 'PM' },
+      failure: null,
     });
     expect(localStorage.getItem('ct_v2_user_name_o@x')).toBe('  Ola B');
     expect(localStorage.getItem('ct_v2_user_role_o@x')).toBeNull();
@@ -56,7 +56,33 @@ describe('stored profile', () => {
 
   it('stores nothing without an identity but still shows the edit', () => {
     const next = saveProfile(localStorage, null, { name: 'a', role: '' }, { name: 'b', role: 'c' });
-    expect(next).toEqual({ name: 'b', role: 'c' });
+    expect(next).toEqual({ shown: { name: 'b', role: 'c' }, failure: null });
     expect(localStorage.length).toBe(0);
+  });
+
+  it.each([
+    ['quota', new DOMException('full', 'QuotaExceededError')],
+    ['other', new DOMException('blocked', 'SecurityError')],
+  ])('a refused write (%s) keeps the edit shown, tries every key and reports it', (kind, error) => {
+    const tried: string[] = [];
+    const refusing = {
+      getItem: (_key: string): string | null => null,
+      setItem: (key: string) => {
+        tried.push(key);
+        throw error;
+      },
+    };
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const saved = saveProfile(
+      refusing,
+      'o@x',
+      { name: 'Ola', role: '' },
+      { name: 'Ola B', role: 'PM' },
+    );
+    expect(saved).toEqual({ shown: { name: 'Ola B', role: 'PM' }, failure: kind });
+    expect(tried).toEqual(['ct_v2_user_name_o@x', 'ct_v2_user_role_o@x']);
+    // Tidying a placeholder on load is not worth an error either.
+    refusing.getItem = (key: string) => (key.includes('name') ? LEGACY_SAMPLE_NAME : null);
+    expect(loadProfile(refusing, 'o@x')).toEqual({ name: 'o', role: null });
   });
 });

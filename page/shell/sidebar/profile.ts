@@ -1,4 +1,5 @@
 // The sidebar's profile, kept per identity in local storage.
+import { writeKey, writeKeys, type KeyWriteFailure } from '../identity/identity-storage';
 
 export const PROFILE_NAME_KEY = 'ct_v2_user_name_';
 export const PROFILE_ROLE_KEY = 'ct_v2_user_role_';
@@ -14,6 +15,12 @@ export interface Profile {
 }
 
 type KeyValueStore = Pick<Storage, 'getItem' | 'setItem'>;
+
+export interface SavedProfile {
+  /** What to show: the edit, whether or not it could be stored. */
+  shown: { name: string; role: string };
+  failure: KeyWriteFailure | null;
+}
 
 /** The identity's text before its first at sign, or "Użytkownik" when that is empty. */
 export function fallbackName(identity: string): string {
@@ -38,13 +45,15 @@ export function loadProfile(storage: KeyValueStore, identity: string): Profile {
   const roleKey = PROFILE_ROLE_KEY + identity;
   let name = storage.getItem(nameKey);
   let role = storage.getItem(roleKey);
+  // Replacing a placeholder is tidying only: when storage refuses, the next
+  // start tries again, and the screen shows the right value either way.
   if (name === LEGACY_SAMPLE_NAME) {
     name = fallbackName(identity);
-    storage.setItem(nameKey, name);
+    writeKey(storage, nameKey, name);
   }
   if (role === LEGACY_SAMPLE_ROLE) {
     role = '';
-    storage.setItem(roleKey, role);
+    writeKey(storage, roleKey, role);
   }
   return {
     name: name ? name : fallbackName(identity),
@@ -53,23 +62,25 @@ export function loadProfile(storage: KeyValueStore, identity: string): Profile {
 }
 
 /**
- * Saves the edited texts; a blank text keeps the old value. Returns the
- * profile to show. Nothing is stored without an identity.
+ * Saves the edited texts; a blank text keeps the old value. The edit is shown
+ * even when storage refuses it, and the failure is returned for the user to
+ * be told. Nothing is stored without an identity.
  */
 export function saveProfile(
   storage: KeyValueStore,
   identity: string | null,
   shown: { name: string; role: string },
   edit: { name: string; role: string },
-): { name: string; role: string } {
+): SavedProfile {
   const next = { ...shown };
+  const writes: [string, string][] = [];
   if (edit.name.trim() !== '') {
     next.name = edit.name;
-    if (identity) storage.setItem(PROFILE_NAME_KEY + identity, edit.name);
+    writes.push([PROFILE_NAME_KEY + identity, edit.name]);
   }
   if (edit.role.trim() !== '') {
     next.role = edit.role;
-    if (identity) storage.setItem(PROFILE_ROLE_KEY + identity, edit.role);
+    writes.push([PROFILE_ROLE_KEY + identity, edit.role]);
   }
-  return next;
+  return { shown: next, failure: identity ? writeKeys(storage, writes) : null };
 }
