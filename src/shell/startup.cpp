@@ -9,6 +9,7 @@
 #include "core/app_config.h"
 #include "shell/app.h"
 #include "shell/handlers.h"
+#include "shell/rendering.h"
 #include "shell/scheme_handler.h"
 #include "shell/termination.h"
 
@@ -60,6 +61,7 @@ int run_host(int argc, char** argv, const HostHooks& hooks) {
   QApplication qt_app(argc, argv);
   // The hidden window keeps the program alive; only a quit ends it.
   QApplication::setQuitOnLastWindowClosed(false);
+  choose_rendering();
 
   HostApp app;
   build_tray(app);
