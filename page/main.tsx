@@ -6,7 +6,9 @@ import './store/app-store';
 import { createRoot } from 'react-dom/client';
 import { App } from './shell/App';
 import { bootstrap } from './shell/bootstrap';
+import { alignIdleAnimations } from './theme/align-animations';
 
 bootstrap();
+alignIdleAnimations();
 const root = document.getElementById('root');
 if (root) createRoot(root).render(<App />);
