@@ -1,4 +1,5 @@
 import type { Config } from 'tailwindcss';
+import { IDLE_ANIMATIONS, pingKeyframes, pulseKeyframes } from './page/theme/idle-animations';
 import { colorSwatches } from './page/views/work/project-palette';
 
 // Colours point at theme variables holding bare channels, so opacity suffixes
@@ -21,6 +22,18 @@ export default {
       lg: '1024px',
       xl: '1280px',
       '2xl': '1536px',
+    },
+    // Replaced whole, not extended: the framework's own ping and pulse frames
+    // would otherwise be merged into the held ones.
+    keyframes: {
+      spin: { to: { transform: 'rotate(360deg)' } },
+      ping: pingKeyframes(),
+      pulse: pulseKeyframes(),
+    },
+    animation: {
+      none: 'none',
+      spin: 'spin 1s linear infinite',
+      ...IDLE_ANIMATIONS,
     },
     extend: {
       fontFamily: { sans: fontStack },

@@ -6,9 +6,11 @@ import './store/app-store';
 import { createRoot } from 'react-dom/client';
 import { App } from './shell/App';
 import { bootstrap } from './shell/bootstrap';
+import { alignIdleAnimations } from './theme/align-animations';
 import { loadOutsideFonts } from './theme/outside-fonts';
 
 bootstrap();
 loadOutsideFonts();
+alignIdleAnimations();
 const root = document.getElementById('root');
 if (root) createRoot(root).render(<App />);

@@ -12,6 +12,7 @@
 #include "core/app_config.h"
 #include "shell/app.h"
 #include "shell/handlers.h"
+#include "shell/rendering.h"
 #include "shell/scheme_handler.h"
 #include "shell/termination.h"
 
@@ -82,6 +83,7 @@ int run_host(int argc, char** argv, const HostHooks& hooks) {
   install_polish_translations(qt_app);
   // The hidden window keeps the program alive; only a quit ends it.
   QApplication::setQuitOnLastWindowClosed(false);
+  choose_rendering();
 
   HostApp app;
   build_tray(app);

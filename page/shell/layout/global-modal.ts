@@ -17,5 +17,9 @@ export function useGlobalModalOpen(): boolean {
   return useAppStore(isGlobalModalOpen);
 }
 
-/** How the sidebar and the main area look while a whole-window dialog is open. */
-export const BLURRED = 'pointer-events-none opacity-50 blur-md';
+/**
+ * How the sidebar and the main area look while a whole-window dialog is open.
+ * `behind-dialog` stops the endless animations there: under the blur and the
+ * dialog's backdrop every frame of theirs would redraw the whole blurred window.
+ */
+export const BLURRED = 'behind-dialog pointer-events-none opacity-50 blur-md';
