@@ -2,6 +2,7 @@
 // show a placeholder; their modules replace the entries as they land.
 import type { ReactElement } from 'react';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
+import { LazyAnalyticsView } from '../../views/reports/lazy-analytics-view';
 import { TimelineView } from '../../views/timeline/timeline-view';
 import { HelpGuide } from '../help/HelpGuide';
 import type { ViewId } from '../views';
@@ -18,7 +19,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   projects: () => <PlaceholderView view="projects" />,
   clients: () => <PlaceholderView view="clients" />,
   invoices: () => <PlaceholderView view="invoices" />,
-  analytics: () => <PlaceholderView view="analytics" />,
+  analytics: ({ showOnlyBillable }) => <LazyAnalyticsView showOnlyBillable={showOnlyBillable} />,
   weekly: () => <PlaceholderView view="weekly" />,
   memory: () => <PlaceholderView view="memory" />,
   privacy: () => <PrivacyView />,
