@@ -1,6 +1,7 @@
 // Screenshots of the analytics view over a busy month, for looking at, in both
 // themes at 1280 and 1024 px; each is also checked for sideways overflow and
-// for drawn charts.
+// for drawn charts. Heavy, so run by hand after `npx vite build`, not by the suite:
+//   TZ=Europe/Warsaw node --test e2e/analytics-screenshots.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, screenshot } from './harness.mjs';
@@ -33,6 +34,8 @@ for (const [width, theme] of [
 ]) {
   test(`analytics at ${width} px, ${theme}`, async () => {
     const b = await launch({ viewport: { width, height: 800 } });
+    // A tall page of charts is slow to capture on a loaded machine.
+    b.page.setDefaultTimeout(60_000);
     try {
       await seedFirstStart(b.context, {
         'ostrev-saved-email': 'anna@example.com',
@@ -47,6 +50,8 @@ for (const [width, theme] of [
       });
       await openAnalytics(b.page);
       await runPolls(b.page, pollsFor(5));
+      // From here the page runs in real time, so drawing and screenshots need no clock steps.
+      await b.page.clock.resume();
       assert.equal(await cardValue(b.page, 'card-switches'), '5');
       await b.page.getByTestId('deep-work-trend').locator('.recharts-line-curve').waitFor({
         state: 'attached',
@@ -63,7 +68,10 @@ for (const [width, theme] of [
       await screenshot(b.page, `${tag}-top`);
       // A tall window shows the whole column at once.
       await b.page.setViewportSize({ width, height: 4600 });
-      await b.page.clock.runFor(1000);
+      await b.page
+        .getByTestId('analytics-view')
+        .getByText('Fragmentacja Pracy (Context Switching)')
+        .waitFor();
       await screenshot(b.page, `${tag}-whole`);
       assert.deepEqual(b.errors, []);
     } finally {
