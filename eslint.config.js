@@ -41,7 +41,7 @@ export default tseslint.config(
   },
   {
     // Browser tests run code inside the page too, so both sets of globals apply.
-    files: ['e2e/**/*.{js,mjs,ts}', 'bench/**/*.ts', '*.config.{js,ts}'],
+    files: ['e2e/**/*.{js,mjs,ts}', 'bench/**/*.{ts,mjs}', '*.config.{js,ts}'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 );

@@ -3,6 +3,7 @@
 import type { ReactElement } from 'react';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
 import { ClientsView } from '../../views/billing/ClientsView';
+import { LazyAnalyticsView } from '../../views/reports/lazy-analytics-view';
 import { TimelineView } from '../../views/timeline/timeline-view';
 import { CalendarView } from '../../views/work/calendar-view';
 import { ProjectsView } from '../../views/work/projects-view';
@@ -22,7 +23,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   projects: () => <ProjectsView />,
   clients: () => <ClientsView />,
   invoices: () => <PlaceholderView view="invoices" />,
-  analytics: () => <PlaceholderView view="analytics" />,
+  analytics: ({ showOnlyBillable }) => <LazyAnalyticsView showOnlyBillable={showOnlyBillable} />,
   weekly: () => <PlaceholderView view="weekly" />,
   memory: () => <PlaceholderView view="memory" />,
   privacy: () => <PrivacyView />,

@@ -1,0 +1,88 @@
+// The weekday-by-hour grid with its two totals and legend.
+import { Activity, BrainCircuit } from 'lucide-react';
+import { cellColor, cellHoverText, WEEKDAY_LABELS, type HeatMap } from './heat-map-model';
+
+const HOURS = Array.from({ length: 24 }, (_, h) => h);
+
+const LEGEND: Array<[string, string]> = [
+  ['bg-blue-600 dark:bg-blue-500', 'Głębokie Skupienie (mało przełączeń, >30m/h)'],
+  ['bg-blue-300 dark:bg-blue-900', 'Chaos (częste skoki / <20m/h)'],
+  ['bg-blue-400 dark:bg-blue-700', 'Lekka Aktywność'],
+  ['bg-slate-100 dark:bg-white/5', 'Brak danych'],
+];
+
+function Tile({ icon, value, label }: { icon: React.ReactNode; value: number; label: string }) {
+  return (
+    <div className="flex items-center gap-2 rounded-xl bg-surface-sec/60 px-3 py-2">
+      {icon}
+      <div>
+        <p className="text-sm font-black tabular-nums text-main">{value}h</p>
+        <p className="text-[10px] text-muted">{label}</p>
+      </div>
+    </div>
+  );
+}
+
+export function ActivityHeatmap({ heatMap }: { heatMap: HeatMap }) {
+  return (
+    <section
+      className="glass-panel rounded-box p-5"
+      data-testid="heat-map"
+      aria-label="Mapa Cieplna Aktywności"
+    >
+      <div className="mb-4 flex flex-wrap items-start justify-between gap-3">
+        <div>
+          <h2 className="text-lg font-black text-main">Mapa Cieplna Aktywności</h2>
+          <p className="text-xs text-muted">Twój rytm pracy i nawyki</p>
+        </div>
+        <div className="flex gap-2">
+          <Tile
+            icon={<BrainCircuit size={18} className="text-blue-500" />}
+            value={heatMap.totalFocus}
+            label="Głębokie Skupienie"
+          />
+          <Tile
+            icon={<Activity size={18} className="text-rose-500" />}
+            value={heatMap.totalChaos}
+            label="Godziny Chaosu"
+          />
+        </div>
+      </div>
+      <div className="custom-scrollbar overflow-x-auto pb-2">
+        <div className="min-w-[700px]">
+          <div className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1">
+            <span />
+            {HOURS.map((h) => (
+              <span key={h} className="text-center text-[9px] tabular-nums text-muted">
+                {h}
+              </span>
+            ))}
+          </div>
+          {heatMap.rows.map((row, r) => (
+            <div key={r} className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1">
+              <span className="self-center text-[10px] font-bold text-muted">
+                {WEEKDAY_LABELS[r]}
+              </span>
+              {row.map((cell, h) => (
+                <span
+                  key={h}
+                  data-testid="heat-cell"
+                  title={cellHoverText(r, h, cell)}
+                  className={`h-10 rounded-md transition-shadow hover:ring-2 hover:ring-blue-400 ${cellColor(cell)}`}
+                />
+              ))}
+            </div>
+          ))}
+        </div>
+      </div>
+      <div className="mt-3 flex flex-wrap gap-x-4 gap-y-2">
+        {LEGEND.map(([color, text]) => (
+          <span key={text} className="flex items-center gap-1.5 text-[10px] text-muted">
+            <span className={`h-3 w-3 rounded-sm ${color}`} />
+            {text}
+          </span>
+        ))}
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,100 @@
+// The view works the history again when its records or the filter change,
+// never on the tracker's one-second tick; the share list expands once.
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { appStore } from '../../store/app-store';
+import { buildEntry, buildReport } from '../../testing/builders';
+import { resetAppStore } from '../../testing/store-reset';
+import { AnalyticsView } from './analytics-view';
+import { buildAnalyticsModel } from './analytics-view-model';
+
+vi.mock('./analytics-view-model', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('./analytics-view-model')>();
+  return { ...actual, buildAnalyticsModel: vi.fn(actual.buildAnalyticsModel) };
+});
+
+// jsdom lays nothing out, so the charts get a fixed size instead of measuring their box.
+vi.mock('recharts', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('recharts')>();
+  const { cloneElement } = await import('react');
+  return {
+    ...actual,
+    ResponsiveContainer: ({
+      children,
+    }: {
+      children: React.ReactElement<{ width?: number; height?: number }>;
+    }) => cloneElement(children, { width: 600, height: 100 }),
+  };
+});
+
+const apps = Array.from({ length: 9 }, (_, i) =>
+  buildEntry({ application: `App ${i + 1}`, durationMinutes: 10 + i }),
+);
+
+const tick = () =>
+  act(() => {
+    appStore.getState().setTotalSecondsToday((t) => t + 1);
+    appStore
+      .getState()
+      .setActiveEvent((e) => e && { ...e, durationSeconds: e.durationSeconds + 1 });
+  });
+
+it('recomputes on its records and the filter only, not on the tick', () => {
+  resetAppStore({
+    entries: apps,
+    syncedReports: [buildReport({ entries: [buildEntry({ isBillable: false })] })],
+    activeEvent: {
+      application: 'Code',
+      windowTitle: 'x',
+      category: 'development',
+      startTime: new Date(),
+      durationSeconds: 0,
+    },
+  });
+  const calls = vi.mocked(buildAnalyticsModel);
+  calls.mockClear();
+  const view = render(<AnalyticsView showOnlyBillable={false} />);
+  expect(calls).toHaveBeenCalledTimes(1);
+  for (let i = 0; i < 5; i++) tick();
+  expect(calls).toHaveBeenCalledTimes(1);
+
+  act(() =>
+    appStore
+      .getState()
+      .addContextSwitch({ timestamp: new Date().toISOString(), fromApp: 'a', toApp: 'b' }),
+  );
+  expect(calls).toHaveBeenCalledTimes(2);
+  act(() => appStore.setState({ entries: apps.slice(1) }));
+  expect(calls).toHaveBeenCalledTimes(3);
+  view.rerender(<AnalyticsView showOnlyBillable />);
+  expect(calls).toHaveBeenCalledTimes(4);
+  expect(calls.mock.lastCall?.[0].showOnlyBillable).toBe(true);
+});
+
+it('shows eight of nine applications until "Pokaż więcej (1) " is pressed', () => {
+  resetAppStore({ entries: apps });
+  render(<AnalyticsView showOnlyBillable={false} />);
+  const list = screen.getByRole('region', { name: 'Najczęściej używane aplikacje' });
+  expect(within(list).getAllByTestId('share-row')).toHaveLength(8);
+  fireEvent.click(within(list).getByRole('button', { name: 'Pokaż więcej (1)' }));
+  expect(within(list).getAllByTestId('share-row')).toHaveLength(9);
+  expect(within(list).queryByRole('button')).toBeNull();
+});
+
+it('shows the empty history as zeros and empty lists', () => {
+  resetAppStore();
+  render(<AnalyticsView showOnlyBillable={false} />);
+  const value = (name: string) =>
+    within(screen.getByRole('region', { name })).getByTestId('card-value').textContent;
+  expect(
+    [
+      'Całkowity czas',
+      'Czas płatny',
+      'Wydajność',
+      'Przychód (Dzisiaj)',
+      'Przychód (Ten miesiąc)',
+    ].map(value),
+  ).toEqual(['0m 0s', '0m 0s', '0%', '0 zł', '0 zł']);
+  expect(screen.getAllByText('Brak danych do wyświetlenia.')).toHaveLength(5);
+  expect(screen.queryByTestId('quality-calendar')).toBeNull();
+  expect(screen.queryByTestId('transitions')).toBeNull();
+});

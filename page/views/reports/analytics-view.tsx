@@ -1,0 +1,53 @@
+// The view "analytics": where the recorded time went, over the whole history.
+import { useMemo } from 'react';
+import { useAppStore } from '../../store/app-store';
+import { ActivityHeatmap } from './activity-heatmap';
+import { ActivityStrip } from './activity-strip';
+import { buildAnalyticsModel } from './analytics-view-model';
+import { DeepWorkSection } from './deep-work-section';
+import { SwitchingSection } from './switching-section';
+import { RankingLists, RevenueSection, TotalCards } from './totals-section';
+import { WorkQualityCalendar } from './work-quality-calendar';
+
+/**
+ * Reads only the four records it shows, so the tracker's one-second tick
+ * (which changes the live counters) never makes it work the history again.
+ */
+export function useAnalyticsModel(showOnlyBillable: boolean) {
+  const entries = useAppStore((s) => s.entries);
+  const syncedReports = useAppStore((s) => s.syncedReports);
+  const projects = useAppStore((s) => s.projects);
+  const contextSwitches = useAppStore((s) => s.contextSwitches);
+  return useMemo(
+    () =>
+      buildAnalyticsModel(
+        { entries, syncedReports, projects, contextSwitches, showOnlyBillable },
+        new Date(),
+      ),
+    [entries, syncedReports, projects, contextSwitches, showOnlyBillable],
+  );
+}
+
+export function AnalyticsView({ showOnlyBillable }: { showOnlyBillable: boolean }) {
+  const model = useAnalyticsModel(showOnlyBillable);
+  return (
+    <div className="mx-auto max-w-6xl space-y-8 p-4 md:p-8" data-testid="analytics-view">
+      <section className="space-y-4">
+        <div>
+          <h1 className="text-2xl font-black text-main">Statystyki i aktywność</h1>
+          <p className="text-sm text-muted">
+            Przeanalizuj swój czas pracy z nowym przejrzystym widokiem.
+          </p>
+        </div>
+        <ActivityStrip entries={model.combined} days={30} />
+      </section>
+      <WorkQualityCalendar calendar={model.quality} />
+      <TotalCards totals={model.totals} />
+      <RankingLists rankings={model.rankings} total={model.totals.totalMinutes} />
+      <ActivityHeatmap heatMap={model.heatMap} />
+      <DeepWorkSection stats={model.deepWork} />
+      <RevenueSection revenue={model.revenue} />
+      <SwitchingSection stats={model.switching} />
+    </div>
+  );
+}
