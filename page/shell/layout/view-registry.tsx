@@ -1,6 +1,7 @@
 // Which component draws each view. Views that are not yet part of the page
 // show a placeholder; their modules replace the entries as they land.
 import type { ReactElement } from 'react';
+import { MemoryView } from '../../assistant/MemoryView';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
 import { ClientsView } from '../../views/billing/ClientsView';
 import { LazyAnalyticsView } from '../../views/reports/lazy-analytics-view';
@@ -25,7 +26,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   invoices: () => <PlaceholderView view="invoices" />,
   analytics: ({ showOnlyBillable }) => <LazyAnalyticsView showOnlyBillable={showOnlyBillable} />,
   weekly: () => <PlaceholderView view="weekly" />,
-  memory: () => <PlaceholderView view="memory" />,
+  memory: () => <MemoryView />,
   privacy: () => <PrivacyView />,
   help: () => <HelpGuide />,
 };
