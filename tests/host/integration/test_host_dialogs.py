@@ -102,8 +102,6 @@ class HostDialogsTest(unittest.TestCase):
             page.evaluate(click)
             hostlib.wait_until(lambda: os.path.exists(self.mail_log), hostlib.DEFAULT_TIMEOUT, 0.2,
                                "the link handed to the opener")
-            with open(self.mail_log) as f:
-                self.assertEqual(f.read().strip(), link)
             if reported:
                 page.wait_for("window.__failed.length === 1", what="the failure reported")
                 self.assertEqual(page.evaluate("window.__failed[0]"), {"url": link})
@@ -111,6 +109,10 @@ class HostDialogsTest(unittest.TestCase):
                 # The opener has finished (it wrote the log); give the answer a moment to travel.
                 page.evaluate("new Promise(r => setTimeout(r, 1000))")
                 self.assertEqual(page.evaluate("window.__failed"), [])
+            # xdg-open may hand the link to a failing opener more than once before
+            # it gives up; each time it must be the exact link.
+            with open(self.mail_log) as f:
+                self.assertEqual(set(f.read().split()), {link})
         self.assertTrue(page.evaluate("location.href").startswith("ostrev://app/"))
 
 

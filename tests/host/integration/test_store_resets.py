@@ -49,7 +49,13 @@ class StoreTest(unittest.TestCase):
             page.wait_for("document.readyState === 'complete' && !!document.querySelector('[data-testid=theme-toggle]')",
                           what="the page after the reset")
             time.sleep(1)
-            self.assertEqual(storelib.parts(session.home), [])
+            # The restarted page may store its first, empty document again; no
+            # record of the old history may come back with it.
+            for name, _, body in storelib.parts(session.home):
+                self.assertEqual(name, "document")
+                kept = json.loads(body)["state"]
+                self.assertEqual([kept[k] for k in ("entries", "projects", "clients", "invoices", "syncedReports")],
+                                 [[], [], [], [], []])
             self.assertEqual(host.stop(), 0, host.output())
 
 
