@@ -6,6 +6,8 @@ import json
 import os
 import sqlite3
 
+import hostlib
+
 REPORTS_KEY = '"syncedReports":['
 
 
@@ -38,3 +40,15 @@ def stored_state(home):
     """The document's "state", or None."""
     text = document_text(home)
     return json.loads(text)["state"] if text is not None else None
+
+
+DARK = "document.documentElement.classList.contains('dark')"
+
+
+def wait_stored(home, predicate, what):
+    return hostlib.wait_until(lambda: (lambda s: s if s is not None and predicate(s) else None)(
+        stored_state(home)), what=what)
+
+
+def report_bodies(home):
+    return [body for name, _, body in parts(home) if name.startswith("report:")]

@@ -13,18 +13,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hostlib  # noqa: E402
 import storelib  # noqa: E402
+from storelib import DARK, report_bodies, wait_stored  # noqa: E402
 from store_fixtures import click_text, document, returning_user, seed_store, year_parts  # noqa: E402
-
-DARK = "document.documentElement.classList.contains('dark')"
-
-
-def wait_stored(home, predicate, what):
-    return hostlib.wait_until(lambda: (lambda s: s if s is not None and predicate(s) else None)(
-        storelib.stored_state(home)), what=what)
-
-
-def report_bodies(home):
-    return [body for name, _, body in storelib.parts(home) if name.startswith("report:")]
 
 
 class StoreTest(unittest.TestCase):
