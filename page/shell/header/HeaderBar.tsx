@@ -34,14 +34,16 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
   const isTracking = useAppStore((s) => s.isTracking);
   const totalSecondsToday = useAppStore((s) => s.totalSecondsToday);
   return (
-    <header className="sticky top-0 z-30 flex min-h-12 select-none flex-wrap items-center justify-between gap-2 border-b border-white/5 bg-surface/20 px-4 py-2 backdrop-blur-md sm:px-6">
-      <div className="flex flex-wrap items-center gap-2">
+    <header className="sticky top-0 z-30 flex min-h-12 select-none flex-wrap items-center justify-between gap-2 border-b border-white/5 bg-surface/20 px-4 py-2 backdrop-blur-md sm:px-6 lg:flex-nowrap lg:px-4 xl:px-6">
+      <div className="flex flex-wrap items-center gap-2 lg:flex-nowrap">
         <FocusPill />
         <TrackingBadge isTracking={isTracking} />
       </div>
-      <div className="flex flex-wrap items-center gap-2.5">
+      <div className="flex flex-wrap items-center gap-2.5 lg:flex-nowrap">
         <div className="hidden items-center gap-2 border-r border-white/10 pr-2.5 sm:flex">
-          <span className="text-[10px] uppercase tracking-wider text-muted">Tylko Płatne</span>
+          <span className="whitespace-nowrap text-[10px] uppercase tracking-wider text-muted">
+            Tylko Płatne
+          </span>
           <button
             type="button"
             role="switch"
@@ -54,11 +56,13 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
           </button>
         </div>
         <div className="flex items-center gap-2">
-          <span className="hidden text-[10px] uppercase tracking-wider text-muted sm:inline">
+          {/* Beside the sidebar, below 1280 px, one row has no room for the caption. */}
+          <span className="hidden whitespace-nowrap text-[10px] uppercase tracking-wider text-muted sm:inline lg:hidden xl:inline">
             Dzisiejszy Czas
           </span>
           <span
             data-testid="day-clock"
+            title="Dzisiejszy Czas"
             className="neon-text text-base font-bold tabular-nums sm:text-lg"
           >
             {formatClock(totalSecondsToday)}

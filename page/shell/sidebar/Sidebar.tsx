@@ -22,7 +22,7 @@ export function Sidebar({ currentView, onViewChange, isGlobalModalOpen }: Props)
         isGlobalModalOpen ? BLURRED : ''
       }`}
     >
-      <div className="flex items-center justify-between px-5 pb-4 pt-6">
+      <div className="flex items-center justify-between px-5 pb-4 pt-6 [@media(max-height:900px)]:pb-2 [@media(max-height:900px)]:pt-4">
         <span className="neon-text text-2xl font-bold">Ostrev</span>
         <button
           type="button"
@@ -33,9 +33,9 @@ export function Sidebar({ currentView, onViewChange, isGlobalModalOpen }: Props)
           <Headphones size={16} />
         </button>
       </div>
-      <nav className="custom-scrollbar flex-1 space-y-5 overflow-y-auto px-4 pb-4">
+      <nav className="custom-scrollbar flex-1 space-y-5 overflow-y-auto px-4 pb-4 [@media(max-height:900px)]:space-y-3 [@media(max-height:900px)]:pb-2">
         {navigationGroups.map((group) => (
-          <div key={group.label} className="space-y-1.5">
+          <div key={group.label} className="space-y-1.5 [@media(max-height:900px)]:space-y-1">
             <p className="px-1 text-[10px] font-bold uppercase tracking-widest text-muted">
               {group.label}
             </p>
@@ -47,7 +47,7 @@ export function Sidebar({ currentView, onViewChange, isGlobalModalOpen }: Props)
                   type="button"
                   data-view={item.id}
                   onClick={() => onViewChange(item.id)}
-                  className={`btn-sidebar justify-start ${active ? 'is-active' : ''} ${
+                  className={`btn-sidebar justify-start [@media(max-height:900px)]:py-1.5 ${active ? 'is-active' : ''} ${
                     item.hidden ? 'hidden' : ''
                   }`}
                 >
@@ -59,7 +59,7 @@ export function Sidebar({ currentView, onViewChange, isGlobalModalOpen }: Props)
           </div>
         ))}
       </nav>
-      <div className="space-y-2 border-t border-white/5 bg-surface/20 p-4">
+      <div className="space-y-2 border-t border-white/5 bg-surface/20 p-4 [@media(max-height:900px)]:space-y-1.5 [@media(max-height:900px)]:p-3 [@media(max-height:900px)]:[&>button]:py-1.5">
         <SidebarProfile />
         <EndDayButton />
         <BackupFolderButton />

@@ -58,9 +58,12 @@ export function StatCards() {
   const last = lastRecordedTexts(activeEvent);
 
   return (
-    <div className="grid grid-cols-2 gap-4 md:grid-cols-4">
+    <div className="grid grid-cols-2 gap-4 xl:grid-cols-4">
       <StatCard title="Dzisiejsza Baza Czasu">
-        <p className="font-mono text-2xl font-black text-main" data-testid="stat-total">
+        <p
+          className="whitespace-nowrap font-mono text-2xl font-black text-main"
+          data-testid="stat-total"
+        >
           {formatClock(totalSecondsToday)}
         </p>
         <p className="mt-1 text-[10px] font-bold text-emerald-500" data-testid="stat-billable">
@@ -76,10 +79,13 @@ export function StatCards() {
         </p>
       </StatCard>
       <StatCard title="Zarobki (Szacunek)">
-        <p className="font-mono text-2xl font-black text-main" data-testid="stat-earnings">
+        <p
+          className="whitespace-nowrap font-mono text-2xl font-black text-main"
+          data-testid="stat-earnings"
+        >
           {earningsText(totalSecondsToday, hourlyRate, currency)}
         </p>
-        <div className="mt-1 flex flex-wrap items-center gap-1 text-[10px] font-bold text-muted">
+        <div className="mt-1 flex items-center gap-1 text-[10px] font-bold text-muted">
           <RateField hourlyRate={hourlyRate} />
           <input
             type="text"
@@ -93,7 +99,10 @@ export function StatCards() {
         </div>
       </StatCard>
       <StatCard title="Czas Prywatny / Zignorowany">
-        <p className="font-mono text-2xl font-black text-main" data-testid="stat-private">
+        <p
+          className="whitespace-nowrap font-mono text-2xl font-black text-main"
+          data-testid="stat-private"
+        >
           {formatClock(sums.privateSeconds)}
         </p>
         <p className="mt-1 text-[10px] font-bold text-muted">
