@@ -5,6 +5,7 @@ import { MemoryView } from '../../assistant/MemoryView';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
 import { ClientsView } from '../../views/billing/ClientsView';
 import { LazyAnalyticsView } from '../../views/reports/lazy-analytics-view';
+import { WeeklyReview } from '../../views/reports/weekly-review-view';
 import { TimelineView } from '../../views/timeline/timeline-view';
 import { CalendarView } from '../../views/work/calendar-view';
 import { ProjectsView } from '../../views/work/projects-view';
@@ -25,7 +26,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   clients: () => <ClientsView />,
   invoices: () => <PlaceholderView view="invoices" />,
   analytics: ({ showOnlyBillable }) => <LazyAnalyticsView showOnlyBillable={showOnlyBillable} />,
-  weekly: () => <PlaceholderView view="weekly" />,
+  weekly: () => <WeeklyReview />,
   memory: () => <MemoryView />,
   privacy: () => <PrivacyView />,
   help: () => <HelpGuide />,

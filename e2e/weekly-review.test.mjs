@@ -1,0 +1,174 @@
+// The weekly review in the built page: its header, paging, mail link, print
+// button and print styles, a busy and an empty week in both themes.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import ts from 'typescript';
+import { eventually, launch, screenshot } from './harness.mjs';
+import { seedFirstStart } from './fixtures.mjs';
+import { sidebarItem } from './shell-helpers.mjs';
+
+const fixtureSource = await readFile(
+  new URL('../page/views/reports/weekly-fixtures.ts', import.meta.url),
+  'utf8',
+);
+const { busyWeekReports, liveEntries, weeklyProjects } = await import(
+  'data:text/javascript,' +
+    encodeURIComponent(
+      ts.transpileModule(fixtureSource, {
+        compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
+      }).outputText,
+    )
+);
+
+const addDays = (d, n) => new Date(d.getFullYear(), d.getMonth(), d.getDate() + n);
+const today = new Date();
+const monday = addDays(today, -((today.getDay() + 6) % 7));
+const range = (weeksBack) =>
+  `Podsumowanie Tygodnia (${addDays(monday, -7 * weeksBack).toLocaleDateString('pl-PL')} - ` +
+  `${addDays(monday, 6 - 7 * weeksBack).toLocaleDateString('pl-PL')})`;
+
+function storedDocument(state) {
+  return JSON.stringify({
+    state: {
+      entries: [],
+      projects: weeklyProjects,
+      clients: [],
+      invoices: [],
+      rules: [],
+      syncedReports: [],
+      currency: 'PLN',
+      bossEmail: '',
+      hourlyRate: 120,
+      isDarkMode: false,
+      backupDirectory: null,
+      ...state,
+    },
+    version: 0,
+  });
+}
+
+async function openWeekly(b, state) {
+  await seedFirstStart(b.context, {
+    'ostrev-saved-email': 'ala@example.com',
+    ct_v2_last_heartbeat: String(Date.now()),
+    'ostrev-storage': storedDocument(state),
+  });
+  await b.page.goto(b.url);
+  await sidebarItem(b.page, 'weekly').click();
+  await b.page.getByTestId('weekly-review').waitFor();
+}
+
+const rangeText = (page) => page.getByTestId('weekly-range').textContent();
+const button = (page, name) => page.getByRole('button', { name, exact: true });
+
+test('a busy week: header, paging, mail link, print button and what paper shows', async () => {
+  const b = await launch();
+  try {
+    await openWeekly(b, {
+      entries: liveEntries(today),
+      syncedReports: busyWeekReports(addDays(monday, -7)),
+    });
+    const page = b.page;
+    assert.equal(await page.getByRole('heading', { name: 'Weekly Review' }).count(), 1);
+    assert.equal(await rangeText(page), range(0));
+    const next = page.getByRole('button', { name: 'Następny tydzień' });
+    assert.equal(await next.isDisabled(), true);
+
+    const previous = page.getByRole('button', { name: 'Poprzedni tydzień' });
+    await previous.click();
+    await eventually(() => rangeText(page), range(1), 'last week');
+    await page.getByTestId('weekly-project-row').first().waitFor();
+    assert.equal(await next.isDisabled(), false);
+    const insight = await page.getByTestId('weekly-insight').textContent();
+    assert.match(insight, /^Najlepszy wynik \(billable\) przyniósł \S+ między \d+:00 a \d+:00\./);
+    assert.equal(await page.getByTestId('top-project').textContent(), 'Sklep internetowy');
+    await page.locator('[data-testid=weekly-day-chart] .recharts-bar-rectangle').first().waitFor();
+    await screenshot(page, 'weekly-busy-light');
+    await page.getByTestId('theme-toggle').click();
+    await eventually(() => page.evaluate(() => document.documentElement.className), 'dark');
+    await screenshot(page, 'weekly-busy-dark');
+
+    await previous.click();
+    await eventually(() => rangeText(page), range(2), 'two weeks back');
+    await button(page, 'Dziś').click();
+    await eventually(() => rangeText(page), range(0), 'this week again');
+    assert.equal(await next.isDisabled(), true);
+
+    const mail = page.getByRole('link', { name: 'Wyślij na email' });
+    assert.equal(
+      await mail.getAttribute('href'),
+      'mailto:?subject=Weekly%20Review&body=Wysylam%20raport%20z%20tego%20tygodnia.',
+    );
+
+    await page.evaluate(() => {
+      window.__prints = 0;
+      window.print = () => {
+        window.__prints += 1;
+      };
+    });
+    await button(page, 'Eksportuj PDF').click();
+    assert.equal(await page.evaluate(() => window.__prints), 1);
+
+    await page.emulateMedia({ media: 'print' });
+    const shown = await page.evaluate(() => {
+      const visible = (el) => el.getClientRects().length > 0;
+      return {
+        sidebar: [...document.querySelectorAll('aside')].some(visible),
+        headerBar: [...document.querySelectorAll('header')].some(visible),
+        buttons: [...document.querySelectorAll('button')].filter(visible).length,
+        mailLink: [...document.querySelectorAll('a[href^="mailto:"]')].some(visible),
+        review: visible(document.querySelector('[data-testid=weekly-review]')),
+        notes: visible(document.querySelector('textarea')),
+      };
+    });
+    assert.deepEqual(shown, {
+      sidebar: false,
+      headerBar: false,
+      buttons: 0,
+      mailLink: false,
+      review: true,
+      notes: true,
+    });
+    await page.emulateMedia({ media: 'screen' });
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('an empty week shows its no-data texts in both themes', async () => {
+  const b = await launch();
+  try {
+    await openWeekly(b, { syncedReports: busyWeekReports(addDays(monday, -7)) });
+    const page = b.page;
+    for (let i = 0; i < 3; i++)
+      await page.getByRole('button', { name: 'Poprzedni tydzień' }).click();
+    await eventually(() => rangeText(page), range(3), 'three weeks back');
+    const text = (id) => page.getByTestId(id).innerText();
+    assert.match(await text('weekly-total'), /0m 0s/);
+    assert.equal(await page.getByTestId('comparison').count(), 0);
+    assert.equal(
+      await text('weekly-insight'),
+      'Brak wystarczających danych billable, aby wygenerować wgląd.',
+    );
+    const reconstruction = await text('weekly-reconstruction');
+    assert.match(reconstruction, /Zbyt mało danych do rekonstrukcji kategorii\./);
+    assert.match(reconstruction, /Brak danych/);
+    assert.match(await text('weekly-projects'), /Brak danych dla tego projektu w tym tygodniu\./);
+    assert.equal(await page.getByTestId('day-insights').count(), 0);
+    await screenshot(page, 'weekly-empty-light');
+    await page.getByTestId('theme-toggle').click();
+    await eventually(() => page.evaluate(() => document.documentElement.className), 'dark');
+    await screenshot(page, 'weekly-empty-dark');
+
+    // Last week against an empty week before it: no percentage either; this
+    // week against the busy last week: a fall with its minus sign.
+    await button(page, 'Dziś').click();
+    await eventually(() => rangeText(page), range(0), 'this week');
+    assert.match(await page.getByTestId('comparison').innerText(), /Względem zeszłego: -100%/);
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
