@@ -7,6 +7,7 @@ import ts from 'typescript';
 import { eventually, launch, screenshot } from './harness.mjs';
 import { seedFirstStart } from './fixtures.mjs';
 import { sidebarItem } from './shell-helpers.mjs';
+import { workDocument } from './work-fixtures.mjs';
 
 const fixtureSource = await readFile(
   new URL('../page/views/reports/weekly-fixtures.ts', import.meta.url),
@@ -28,31 +29,11 @@ const range = (weeksBack) =>
   `Podsumowanie Tygodnia (${addDays(monday, -7 * weeksBack).toLocaleDateString('pl-PL')} - ` +
   `${addDays(monday, 6 - 7 * weeksBack).toLocaleDateString('pl-PL')})`;
 
-function storedDocument(state) {
-  return JSON.stringify({
-    state: {
-      entries: [],
-      projects: weeklyProjects,
-      clients: [],
-      invoices: [],
-      rules: [],
-      syncedReports: [],
-      currency: 'PLN',
-      bossEmail: '',
-      hourlyRate: 120,
-      isDarkMode: false,
-      backupDirectory: null,
-      ...state,
-    },
-    version: 0,
-  });
-}
-
 async function openWeekly(b, state) {
   await seedFirstStart(b.context, {
     'ostrev-saved-email': 'ala@example.com',
     ct_v2_last_heartbeat: String(Date.now()),
-    'ostrev-storage': storedDocument(state),
+    'ostrev-storage': JSON.stringify(workDocument({ projects: weeklyProjects, ...state })),
   });
   await b.page.goto(b.url);
   await sidebarItem(b.page, 'weekly').click();

@@ -2,6 +2,7 @@
 // time) of active entries, live and archived, as rows the view only draws.
 import type { Project, SyncedReport, TimeEntry } from '../../store/records';
 import { startOfWeek } from '../../store/time-helpers';
+import { combinedEntries } from './entry-sets';
 
 export const DAY_NAMES = ['Pon', 'Wt', 'Śr', 'Czw', 'Pt', 'Sob', 'Ndz'] as const;
 /** By the day's number with Sunday first, as Date.getDay() counts. */
@@ -34,16 +35,6 @@ function addDays(day: Date, days: number): Date {
 export function weekBounds(now: Date | number, offset: number): WeekBounds {
   const start = addDays(startOfWeek(now), offset * 7);
   return { start, sunday: addDays(start, 6), end: addDays(start, 7) };
-}
-
-/** The live entries followed by every archived day's, in the order of `syncedReports`. */
-export function combinedEntries(
-  entries: readonly TimeEntry[],
-  reports: readonly SyncedReport[],
-): TimeEntry[] {
-  const all = entries.slice();
-  for (const report of reports) for (const e of report.entries) all.push(e);
-  return all;
 }
 
 /**
