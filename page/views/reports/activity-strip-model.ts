@@ -34,6 +34,15 @@ export function minutesByDay(entries: readonly TimeEntry[]): Map<string, number>
   return out;
 }
 
+/** Per-day minutes of the parts of the history together (the parts are left as they are). */
+export function mergeMinutesByDay(
+  parts: ReadonlyArray<ReadonlyMap<string, number>>,
+): Map<string, number> {
+  const out = new Map<string, number>();
+  for (const part of parts) for (const [key, m] of part) out.set(key, (out.get(key) ?? 0) + m);
+  return out;
+}
+
 /** `days` days ending with today moved by `offset` (≤ 0) days, oldest first. */
 export function stripDays(
   byDay: ReadonlyMap<string, number>,

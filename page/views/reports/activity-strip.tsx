@@ -8,9 +8,8 @@ import {
   Tooltip,
   type TooltipContentProps,
 } from 'recharts';
-import type { TimeEntry } from '../../store/records';
 import { minutesText } from './analytics-texts';
-import { clampOffset, minutesByDay, stripDays, type StripDay } from './activity-strip-model';
+import { clampOffset, stripDays, type StripDay } from './activity-strip-model';
 
 function DayTooltip({ active, payload }: TooltipContentProps) {
   const day = payload?.[0]?.payload as StripDay | undefined;
@@ -27,16 +26,19 @@ function DayTooltip({ active, payload }: TooltipContentProps) {
 
 const barFill = (d: StripDay) => (d.isToday ? '#8b5cf6' : d.value > 0 ? '#4c1d95' : 'transparent');
 
+/** `minutesByDay`: active minutes per local day key over the whole history. */
 export function ActivityStrip({
-  entries,
+  minutesByDay,
   days = 30,
 }: {
-  entries: readonly TimeEntry[];
+  minutesByDay: ReadonlyMap<string, number>;
   days?: number;
 }) {
   const [offset, setOffset] = useState(0);
-  const byDay = useMemo(() => minutesByDay(entries), [entries]);
-  const strip = useMemo(() => stripDays(byDay, days, offset, new Date()), [byDay, days, offset]);
+  const strip = useMemo(
+    () => stripDays(minutesByDay, days, offset, new Date()),
+    [minutesByDay, days, offset],
+  );
   const end = strip[strip.length - 1];
 
   return (

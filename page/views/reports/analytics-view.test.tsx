@@ -1,15 +1,21 @@
-// The view works the history again when its records or the filter change,
-// never on the tracker's one-second tick; the share list expands once.
+// The view works its model again when its records or the filter change, never
+// on the tracker's one-second tick, and the archived days only when they, the
+// projects or the filter change; the share list expands once.
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { appStore } from '../../store/app-store';
-import { buildEntry, buildReport } from '../../testing/builders';
+import { buildEntry, buildProject, buildReport } from '../../testing/builders';
 import { resetAppStore } from '../../testing/store-reset';
 import { AnalyticsView } from './analytics-view';
-import { buildAnalyticsModel } from './analytics-view-model';
+import { archiveActivity, archiveAnalysis, mergeAnalyticsModel } from './analytics-view-model';
 
 vi.mock('./analytics-view-model', async (importOriginal) => {
   const actual = await importOriginal<typeof import('./analytics-view-model')>();
-  return { ...actual, buildAnalyticsModel: vi.fn(actual.buildAnalyticsModel) };
+  return {
+    ...actual,
+    archiveActivity: vi.fn(actual.archiveActivity),
+    archiveAnalysis: vi.fn(actual.archiveAnalysis),
+    mergeAnalyticsModel: vi.fn(actual.mergeAnalyticsModel),
+  };
 });
 
 // jsdom lays nothing out, so the charts get a fixed size instead of measuring their box.
@@ -50,24 +56,35 @@ it('recomputes on its records and the filter only, not on the tick', () => {
       durationSeconds: 0,
     },
   });
-  const calls = vi.mocked(buildAnalyticsModel);
-  calls.mockClear();
+  const counted = [
+    vi.mocked(archiveActivity),
+    vi.mocked(archiveAnalysis),
+    vi.mocked(mergeAnalyticsModel),
+  ];
+  for (const fn of counted) fn.mockClear();
+  /** Calls of the archive's two parts and of the merge so far. */
+  const calls = () => counted.map((fn) => fn.mock.calls.length);
   const view = render(<AnalyticsView showOnlyBillable={false} />);
-  expect(calls).toHaveBeenCalledTimes(1);
+  expect(calls()).toEqual([1, 1, 1]);
   for (let i = 0; i < 5; i++) tick();
-  expect(calls).toHaveBeenCalledTimes(1);
+  expect(calls()).toEqual([1, 1, 1]);
 
   act(() =>
     appStore
       .getState()
       .addContextSwitch({ timestamp: new Date().toISOString(), fromApp: 'a', toApp: 'b' }),
   );
-  expect(calls).toHaveBeenCalledTimes(2);
+  expect(calls()).toEqual([1, 1, 2]);
   act(() => appStore.setState({ entries: apps.slice(1) }));
-  expect(calls).toHaveBeenCalledTimes(3);
+  expect(calls()).toEqual([1, 1, 3]);
   view.rerender(<AnalyticsView showOnlyBillable />);
-  expect(calls).toHaveBeenCalledTimes(4);
-  expect(calls.mock.lastCall?.[0].showOnlyBillable).toBe(true);
+  expect(calls()).toEqual([1, 2, 4]);
+  expect(vi.mocked(archiveAnalysis).mock.lastCall?.[2]).toBe(true);
+  expect(vi.mocked(mergeAnalyticsModel).mock.lastCall?.[2].showOnlyBillable).toBe(true);
+  act(() => appStore.setState({ projects: [buildProject()] }));
+  expect(calls()).toEqual([1, 3, 5]);
+  act(() => appStore.setState({ syncedReports: [] }));
+  expect(calls()).toEqual([2, 4, 6]);
 });
 
 it('shows eight of nine applications until "Pokaż więcej (1) " is pressed', () => {

@@ -1,9 +1,9 @@
 // The view "analytics": where the recorded time went, over the whole history.
-import { useMemo } from 'react';
+import { useMemo, useState } from 'react';
 import { useAppStore } from '../../store/app-store';
 import { ActivityHeatmap } from './activity-heatmap';
 import { ActivityStrip } from './activity-strip';
-import { buildAnalyticsModel } from './analytics-view-model';
+import { createAnalyticsModelMemo } from './analytics-model-memo';
 import { DeepWorkSection } from './deep-work-section';
 import { SwitchingSection } from './switching-section';
 import { RankingLists, RevenueSection, TotalCards } from './totals-section';
@@ -11,20 +11,20 @@ import { WorkQualityCalendar } from './work-quality-calendar';
 
 /**
  * Reads only the four records it shows, so the tracker's one-second tick
- * (which changes the live counters) never makes it work the history again.
+ * (which changes the live counters) never makes it work the model again; a
+ * change of the live records works the live day only, the archived days'
+ * parts are kept while the archive, the projects, the filter and the day stay.
  */
 export function useAnalyticsModel(showOnlyBillable: boolean) {
   const entries = useAppStore((s) => s.entries);
   const syncedReports = useAppStore((s) => s.syncedReports);
   const projects = useAppStore((s) => s.projects);
   const contextSwitches = useAppStore((s) => s.contextSwitches);
+  const [modelOf] = useState(createAnalyticsModelMemo);
   return useMemo(
     () =>
-      buildAnalyticsModel(
-        { entries, syncedReports, projects, contextSwitches, showOnlyBillable },
-        new Date(),
-      ),
-    [entries, syncedReports, projects, contextSwitches, showOnlyBillable],
+      modelOf({ entries, syncedReports, projects, contextSwitches, showOnlyBillable }, new Date()),
+    [modelOf, entries, syncedReports, projects, contextSwitches, showOnlyBillable],
   );
 }
 
@@ -39,7 +39,7 @@ export function AnalyticsView({ showOnlyBillable }: { showOnlyBillable: boolean 
             Przeanalizuj swój czas pracy z nowym przejrzystym widokiem.
           </p>
         </div>
-        <ActivityStrip entries={model.combined} days={30} />
+        <ActivityStrip minutesByDay={model.stripMinutes} days={30} />
       </section>
       <WorkQualityCalendar calendar={model.quality} />
       <TotalCards totals={model.totals} />

@@ -1,26 +1,13 @@
-// Deep Work statistics over the focus-session entries, and today's context
-// switching over the switch records and today's active time.
+// Today's context switching over the switch records and today's active time;
+// the Deep Work figures live in their own model and are reachable from here.
 import type { ContextSwitch, TimeEntry } from '../../store/records';
-import { startOfWeek } from '../../store/time-helpers';
-import { isActive, localMidnight } from './entry-sets';
+import { isActive } from './entry-sets';
 import { daySpan } from './time-span';
 
-export const DEEP_WORK_APP = 'Deep Work';
-/** A pause of up to this long between two focus sessions still joins them. */
-const CHAIN_TOLERANCE_MS = 30 * 60_000;
+export * from './deep-work-model';
+
 /** Longer stretches between switches are taken for the machine left alone. */
 const SESSION_BOUND_S = 14_400;
-
-export interface TrendDay {
-  name: string;
-  hours: number;
-}
-
-export interface DeepWorkStats {
-  weekMinutes: number;
-  longestMinutes: number;
-  trend: TrendDay[];
-}
 
 export interface Transition {
   text: string;
@@ -37,57 +24,14 @@ export interface SwitchStats {
   longestSeconds: number;
 }
 
-const weekdayShort = new Intl.DateTimeFormat('pl-PL', { weekday: 'short' });
-
-/** Sessions in start order, each with its start in ms; starts that are no moment are left out. */
-function focusSessions(analysed: readonly TimeEntry[]): Array<{ ms: number; minutes: number }> {
-  const out: Array<{ ms: number; minutes: number }> = [];
-  for (const e of analysed) {
-    if (e.application !== DEEP_WORK_APP) continue;
-    const ms = Date.parse(e.startTime);
-    if (!Number.isNaN(ms)) out.push({ ms, minutes: e.durationMinutes });
+/** Active minutes of the entries that start today. */
+export function todayActiveMinutes(entries: readonly TimeEntry[], now: Date): number {
+  const day = daySpan(now);
+  let minutes = 0;
+  for (const e of entries) {
+    if (isActive(e) && day.holds(e.startTime)) minutes += e.durationMinutes;
   }
-  return out.sort((a, b) => a.ms - b.ms);
-}
-
-/** The longest run of sessions with at most 30 minutes between one's end and the next start. */
-export function longestChain(sessions: ReadonlyArray<{ ms: number; minutes: number }>): number {
-  let longest = 0;
-  let chain = 0;
-  let previousEnd = Number.NEGATIVE_INFINITY;
-  for (const s of sessions) {
-    // The end is the start plus the counted minutes, not the stored end.
-    chain = s.ms - previousEnd <= CHAIN_TOLERANCE_MS ? chain + s.minutes : s.minutes;
-    previousEnd = s.ms + s.minutes * 60_000;
-    if (chain > longest) longest = chain;
-  }
-  return longest;
-}
-
-export function deepWorkStats(analysed: readonly TimeEntry[], now: Date): DeepWorkStats {
-  const sessions = focusSessions(analysed);
-  const weekStart = startOfWeek(now).getTime();
-  // Day bounds step by calendar days, so a DST change keeps them on midnight.
-  const bounds = Array.from({ length: 8 }, (_, i) => localMidnight(now, i - 6).getTime());
-  const minutes = [0, 0, 0, 0, 0, 0, 0];
-  let weekMinutes = 0;
-  for (const s of sessions) {
-    if (s.ms >= weekStart) weekMinutes += s.minutes;
-    if (s.ms < bounds[0] || s.ms >= bounds[7]) continue;
-    let day = 6;
-    while (s.ms < bounds[day]) day--;
-    minutes[day] += s.minutes;
-  }
-  const trend = minutes.map((m, i) => ({
-    name: weekdayShort.format(bounds[i]),
-    hours: Math.round((m / 60) * 10) / 10,
-  }));
-  return { weekMinutes, longestMinutes: longestChain(sessions), trend };
-}
-
-/** "1h 5m"-style text of the focus chain: whole hours and the minutes left. */
-export function chainText(minutes: number): string {
-  return `${Math.floor(minutes / 60)}h ${minutes % 60}m`;
+  return minutes;
 }
 
 /**
@@ -100,6 +44,15 @@ export function switchStats(
   activeEntries: readonly TimeEntry[],
   now: Date,
 ): SwitchStats {
+  return switchStatsOver(switches, todayActiveMinutes(activeEntries, now), now);
+}
+
+/** The switch figures of today's switches over `activeMinutes` of today's active time. */
+export function switchStatsOver(
+  switches: readonly ContextSwitch[],
+  activeMinutes: number,
+  now: Date,
+): SwitchStats {
   const day = daySpan(now);
   const today: number[] = [];
   const counts = new Map<string, number>();
@@ -108,11 +61,6 @@ export function switchStats(
     today.push(Date.parse(s.timestamp));
     const text = `${s.fromApp} ➔ ${s.toApp}`;
     counts.set(text, (counts.get(text) ?? 0) + 1);
-  }
-
-  let activeMinutes = 0;
-  for (const e of activeEntries) {
-    if (isActive(e) && day.holds(e.startTime)) activeMinutes += e.durationMinutes;
   }
   const activeHours = Math.max(0.1, activeMinutes / 60);
 
