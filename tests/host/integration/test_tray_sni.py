@@ -52,11 +52,11 @@ class SniTrayTest(traylib.SharedHostTest):
     def test_context_menu_opens_the_menu_and_leaves_the_window(self):
         self.assertEqual(traylib.popup_menus(self.session, self.host), [])
         self.tray.context_menu()
-        hostlib.wait_until(lambda: traylib.popup_menus(self.session, self.host), 10, 0.1, "the tray menu to open")
+        hostlib.wait_until(lambda: traylib.popup_menus(self.session, self.host), hostlib.DEFAULT_TIMEOUT, 0.1, "the tray menu to open")
         state = traylib.WindowState(self.session, self.window)
         self.assertTrue(state.mapped and not state.minimised, state)
         self.session.run(["xdotool", "key", "Escape"])
-        hostlib.wait_until(lambda: not traylib.popup_menus(self.session, self.host), 10, 0.1, "the menu to close")
+        hostlib.wait_until(lambda: not traylib.popup_menus(self.session, self.host), hostlib.DEFAULT_TIMEOUT, 0.1, "the menu to close")
         self.assertEqual(traylib.toggle_events(self.page), 0)
 
     def test_toggle_item_hides_and_shows(self):

@@ -84,7 +84,7 @@ class XEmbedTrayTest(traylib.SharedHostTest):
         self.click()
         wait_hidden(self.session, self.window)
         self.click(button=3)
-        menus = hostlib.wait_until(lambda: traylib.popup_menus(self.session, self.host), 10, 0.1, "the tray menu")
+        menus = hostlib.wait_until(lambda: traylib.popup_menus(self.session, self.host), hostlib.DEFAULT_TIMEOUT, 0.1, "the tray menu")
         self.assertTrue(self.settled_state().hidden)
         self.assertEqual(traylib.toggle_events(self.page), before)
         # The first item sits at the top of the menu.
@@ -96,7 +96,7 @@ class XEmbedTrayTest(traylib.SharedHostTest):
 
     def test_zz_quit_item_ends_the_program_with_status_0(self):
         self.click(button=3)
-        menus = hostlib.wait_until(lambda: traylib.popup_menus(self.session, self.host), 10, 0.1, "the tray menu")
+        menus = hostlib.wait_until(lambda: traylib.popup_menus(self.session, self.host), hostlib.DEFAULT_TIMEOUT, 0.1, "the tray menu")
         _, (x, y, w, h) = menus[0]
         # "Zakoncz" is the last item, at the bottom.
         self.session.run(["xdotool", "mousemove", str(x + w // 2), str(y + h - h // 8), "click", "1"])

@@ -139,8 +139,14 @@ def popup_menus(session, host):
     """Visible override-redirect windows of the host: its open menus."""
     menus = []
     for window_id in session.windows(pid=host.pid):
-        info = session.run(["xwininfo", "-all", "-id", str(window_id)], check=False).stdout
-        geometry = session.window_geometry(window_id)
+        info = session.run(["xwininfo", "-all", "-id", str(window_id)], check=False)
+        if info.returncode != 0:
+            continue  # gone since it was listed (a menu closing, a tooltip)
+        try:
+            geometry = session.window_geometry(window_id)
+        except hostlib.HostTestError:
+            continue
+        info = info.stdout
         # The XEmbed icon is override-redirect too, but it sits inside the tray.
         if "Override Redirect State: yes" in info and geometry[2] > 64:
             menus.append((window_id, geometry))
