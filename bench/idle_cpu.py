@@ -7,7 +7,10 @@ shows the timeline with tracking on and another window in front for it to
 record, and then reads the CPU time of the program's whole process tree from
 /proc over a measuring period in each state:
 
-  shown    the timeline, tracking on, the live card counting
+  shown    the timeline, tracking on, the live card counting, while another
+           program's window is the active one (as all day long)
+  active   the same with the program's own window activated: the endless
+           animations run
   hidden   the same, with the window hidden as the tray hides it
   focus    shown, with a deep-work session running (the pill counting down)
   dialog   shown, with the deep-work dialog open over the main area
@@ -42,7 +45,7 @@ import hostlib  # noqa: E402
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
-STATES = ("shown", "hidden", "focus", "dialog")
+STATES = ("shown", "active", "hidden", "focus", "dialog")
 
 
 # --- /proc ------------------------------------------------------------------
@@ -290,7 +293,7 @@ def settle(page):
     time.sleep(2)
 
 
-def enter(state, host, page):
+def enter(state, host, page, session, front):
     if state == "hidden":
         host.control("hide")
         hostlib.wait_until(lambda: not host.control("visible")["visible"], what="the window hidden")
@@ -299,6 +302,14 @@ def enter(state, host, page):
     if not host.control("visible")["visible"]:
         host.control("show")
         hostlib.wait_until(lambda: host.control("visible")["visible"], what="the window shown")
+    if state in ("active", "dialog"):
+        # One works in a dialog in the active window.
+        session.bring_to_front(host.window())
+        page.wait_for("document.hasFocus()", what="the window activated")
+    else:
+        # Shown again from the tray, the window comes up active; one goes back to work.
+        session.bring_to_front(front.id)
+        page.wait_for("!document.hasFocus()", what="the other window activated")
     if state in ("focus", "dialog"):
         page.evaluate("document.querySelector('[data-testid=focus-pill]').click(); true")
         page.wait_for("document.querySelector('[data-testid=deep-work-dialog]') !== null", what="the dialog")
@@ -322,7 +333,7 @@ def enter(state, host, page):
     settle(page)
 
 
-def leave(state, host, page):
+def leave(state, host, page, session, front):
     if state == "focus":
         page.evaluate("document.querySelector('[data-testid=focus-pill]').click(); true")
         page.wait_for("document.querySelector('[data-testid=focus-pill]').dataset.state === 'idle'",
@@ -334,6 +345,7 @@ def leave(state, host, page):
     # Ending a session may ask about the gap; the bench wants the plain timeline.
     page.evaluate("window.__benchStore.getState().sessionRecoveryData &&"
                   " window.__benchStore.setState({sessionRecoveryData: null}); true")
+
 
 
 class FrontWindow:
@@ -410,7 +422,7 @@ def one_run(args, number):
         try:
             page.wait_for("document.querySelector('[data-testid=live-card]') !== null", what="the live card")
             for state in args.states:
-                enter(state, host, page)
+                enter(state, host, page, session, front)
                 if args.shots:
                     os.makedirs(args.shots, exist_ok=True)
                     session.screenshot(os.path.join(args.shots, f"run{number}-{args.theme}-{state}.png"))
@@ -427,7 +439,7 @@ def one_run(args, number):
                     count, pixels = paints(page, args.paints)
                     r["paints"] = (count, pixels)
                     print(f"      {count:.1f} paints/s, {pixels / 1000:.0f} kpixels/s", flush=True)
-                leave(state, host, page)
+                leave(state, host, page, session, front)
             if page.errors:
                 raise hostlib.HostTestError(f"the page threw: {page.errors}")
         finally:

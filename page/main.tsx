@@ -8,9 +8,11 @@ import { App } from './shell/App';
 import { bootstrap } from './shell/bootstrap';
 import { alignIdleAnimations } from './theme/align-animations';
 import { loadOutsideFonts } from './theme/outside-fonts';
+import { pauseWhenInactive } from './theme/pause-when-inactive';
 
 bootstrap();
 loadOutsideFonts();
 alignIdleAnimations();
+pauseWhenInactive();
 const root = document.getElementById('root');
 if (root) createRoot(root).render(<App />);

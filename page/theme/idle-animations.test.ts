@@ -34,15 +34,20 @@ describe('the held frames', () => {
   it('ping: starts as the dot, twice as large and gone from three quarters of a second on', () => {
     const frames = pingKeyframes();
     expect(frames['0%']).toEqual({ transform: 'scale(1)', opacity: '0.75' });
-    for (const key of ['80%', '90%', '100%']) {
-      expect(frames[key]).toEqual({ transform: 'scale(2)', opacity: '0' });
+    const gone = offsets(frames).filter((o) => o >= 75);
+    expect(gone.length).toBeGreaterThanOrEqual(2);
+    for (const offset of gone) {
+      expect(frames[`${offset}%`]).toEqual({ transform: 'scale(2)', opacity: '0' });
     }
+    // The ring is seen growing: at least three sizes between the dot and gone.
+    const visible = Object.values(frames).filter((f) => f.opacity !== '0');
+    expect(visible.length).toBeGreaterThanOrEqual(4);
     const scales = Object.values(frames).map((f) => Number(/scale\((.*)\)/.exec(f.transform)![1]));
     const opacities = Object.values(frames).map((f) => Number(f.opacity));
     // Grows and fades monotonically, fastest at the start (an ease-out).
     scales.slice(1).forEach((s, i) => expect(s).toBeGreaterThanOrEqual(scales[i]));
     opacities.slice(1).forEach((o, i) => expect(o).toBeLessThanOrEqual(opacities[i]));
-    expect(scales[1] - scales[0]).toBeGreaterThan(scales[5] - scales[4]);
+    expect(scales[1] - scales[0]).toBeGreaterThan(scales[3] - scales[2]);
   });
 
   it('pulse: full at the ends, half at the middle, symmetric', () => {
@@ -50,7 +55,8 @@ describe('the held frames', () => {
     expect(frames['0%'].opacity).toBe('1');
     expect(frames['50%'].opacity).toBe('0.5');
     expect(frames['100%'].opacity).toBe('1');
-    expect(frames['25%'].opacity).toBe(frames['75%'].opacity);
-    expect(Number(frames['25%'].opacity)).toBeCloseTo(0.75, 2);
+    expect(frames['20%'].opacity).toBe(frames['80%'].opacity);
+    expect(frames['40%'].opacity).toBe(frames['60%'].opacity);
+    expect(Number(frames['40%'].opacity)).toBeLessThan(Number(frames['20%'].opacity));
   });
 });

@@ -2,13 +2,14 @@
 // grid. The web engine keeps drawing at the display's rate while an animation
 // interpolates, and on a machine without a graphics card every drawn frame is
 // composited by the processor, so a smooth ping costs more than the rest of the
-// window together. Held frames change the picture ten times a second, and
-// since every endless animation starts on the same grid (see
-// align-animations.ts) they change it together. The curves stay the ones of
-// the original eased animations, sampled.
+// window together. Held frames change the picture five times a second (the
+// ping's ring still shows three sizes as it grows and fades), and since every
+// endless animation starts on the same grid (see align-animations.ts) they
+// change it together. The curves stay the ones of the original eased
+// animations, sampled.
 
 /** Frames per second of the endless animations. */
-export const IDLE_FPS = 10;
+export const IDLE_FPS = 5;
 
 type Keyframes = Record<string, Record<string, string>>;
 

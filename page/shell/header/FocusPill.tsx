@@ -33,13 +33,13 @@ export function FocusPill() {
         {state === 'work' && (
           <>
             <CircleAlert size={12} />
-            <span>Praca: {formatCountdown(timeLeft)}</span>
+            <span className="ticking">Praca: {formatCountdown(timeLeft)}</span>
           </>
         )}
         {state === 'break' && (
           <>
             <Coffee size={12} />
-            <span>Przerwa: {formatCountdown(timeLeft)}</span>
+            <span className="ticking">Przerwa: {formatCountdown(timeLeft)}</span>
           </>
         )}
       </motion.button>

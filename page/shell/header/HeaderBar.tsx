@@ -34,7 +34,7 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
   const isTracking = useAppStore((s) => s.isTracking);
   const totalSecondsToday = useAppStore((s) => s.totalSecondsToday);
   return (
-    <header className="sticky top-0 z-30 flex min-h-12 select-none flex-wrap items-center justify-between gap-2 border-b border-white/5 bg-surface/20 px-4 py-2 backdrop-blur-md sm:px-6 lg:flex-nowrap lg:px-4 xl:px-6">
+    <header className="sticky top-0 z-30 flex min-h-12 select-none flex-wrap items-center justify-between gap-2 border-b border-white/5 bg-surface/20 px-4 py-2 sm:px-6 lg:flex-nowrap lg:px-4 xl:px-6">
       <div className="flex flex-wrap items-center gap-2 lg:flex-nowrap">
         <FocusPill />
         <TrackingBadge isTracking={isTracking} />
@@ -63,7 +63,7 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
           <span
             data-testid="day-clock"
             title="Dzisiejszy Czas"
-            className="neon-text text-base font-bold tabular-nums sm:text-lg"
+            className="ticking neon-text text-base font-bold tabular-nums sm:text-lg"
           >
             {formatClock(totalSecondsToday)}
           </span>

@@ -4,6 +4,7 @@
 import { useEffect, useRef, type ReactNode } from 'react';
 import { AnimatePresence, motion } from 'motion/react';
 import { dialogKeyAction, isTopFrame, popFrame, pushFrame } from './dialog-keys';
+import { useGlobalModalOpen } from './global-modal';
 
 export interface DialogFrameProps {
   /** Shown while true; the frame animates in and out itself. */
@@ -45,6 +46,9 @@ function OpenFrame({
   children,
 }: DialogFrameProps) {
   const panel = useRef<HTMLDivElement>(null);
+  // Behind a whole-window dialog the window is blurred already; blurring that
+  // again looks the same and would be recomputed for every caret blink.
+  const overBlurred = useGlobalModalOpen();
   // The latest callbacks, so the one key listener never acts on a stale render.
   const latest = useRef({ onClose, onSubmit, canSubmit });
   latest.current = { onClose, onSubmit, canSubmit };
@@ -99,7 +103,7 @@ function OpenFrame({
       data-testid={testId}
     >
       <motion.div
-        className="absolute inset-0 bg-black/60 backdrop-blur-sm"
+        className={`absolute inset-0 bg-black/60 ${overBlurred ? '' : 'backdrop-blur-sm'}`}
         initial={{ opacity: 0 }}
         animate={{ opacity: 1 }}
         exit={{ opacity: 0 }}
@@ -113,7 +117,7 @@ function OpenFrame({
         aria-modal="true"
         aria-labelledby={labelledBy}
         tabIndex={-1}
-        className={`glass-panel custom-scrollbar relative max-h-full w-full overflow-y-auto outline-none ${panelClassName}`}
+        className={`glass-panel custom-scrollbar relative max-h-full w-full overflow-y-auto outline-none ${overBlurred ? 'backdrop-filter-none' : ''} ${panelClassName}`}
         initial={{ opacity: 0, scale: 0.95 }}
         animate={{ opacity: 1, scale: 1 }}
         exit={{ opacity: 0, scale: 0.95 }}

@@ -40,7 +40,7 @@ export function LiveEventCard() {
           </span>
           W TRAKCIE REJESTROWANIA...
         </span>
-        <span className="font-mono text-xs text-main" data-testid="live-duration">
+        <span className="ticking font-mono text-xs text-main" data-testid="live-duration">
           {formatDuration(event.durationSeconds)}
         </span>
       </div>

@@ -61,7 +61,7 @@ export function StatCards() {
     <div className="grid grid-cols-2 gap-4 xl:grid-cols-4">
       <StatCard title="Dzisiejsza Baza Czasu">
         <p
-          className="whitespace-nowrap font-mono text-2xl font-black text-main"
+          className="ticking whitespace-nowrap font-mono text-2xl font-black text-main"
           data-testid="stat-total"
         >
           {formatClock(totalSecondsToday)}
@@ -80,7 +80,7 @@ export function StatCards() {
       </StatCard>
       <StatCard title="Zarobki (Szacunek)">
         <p
-          className="whitespace-nowrap font-mono text-2xl font-black text-main"
+          className="ticking whitespace-nowrap font-mono text-2xl font-black text-main"
           data-testid="stat-earnings"
         >
           {earningsText(totalSecondsToday, hourlyRate, currency)}
@@ -100,7 +100,7 @@ export function StatCards() {
       </StatCard>
       <StatCard title="Czas Prywatny / Zignorowany">
         <p
-          className="whitespace-nowrap font-mono text-2xl font-black text-main"
+          className="ticking whitespace-nowrap font-mono text-2xl font-black text-main"
           data-testid="stat-private"
         >
           {formatClock(sums.privateSeconds)}
