@@ -4,6 +4,7 @@ import type { ReactElement } from 'react';
 import { MemoryView } from '../../assistant/MemoryView';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
 import { ClientsView } from '../../views/billing/ClientsView';
+import { InvoicesView } from '../../views/billing/InvoicesView';
 import { LazyAnalyticsView } from '../../views/reports/lazy-analytics-view';
 import { WeeklyReview } from '../../views/reports/weekly-review-view';
 import { TimelineView } from '../../views/timeline/timeline-view';
@@ -24,7 +25,7 @@ export const viewRegistry: Record<ViewId, (inputs: ViewInputs) => ReactElement> 
   calendar: ({ showOnlyBillable }) => <CalendarView showOnlyBillable={showOnlyBillable} />,
   projects: () => <ProjectsView />,
   clients: () => <ClientsView />,
-  invoices: () => <PlaceholderView view="invoices" />,
+  invoices: () => <InvoicesView />,
   analytics: ({ showOnlyBillable }) => <LazyAnalyticsView showOnlyBillable={showOnlyBillable} />,
   weekly: () => <WeeklyReview />,
   memory: () => <MemoryView />,
