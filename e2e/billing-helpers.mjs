@@ -30,12 +30,12 @@ export function collectDialogs(page) {
   return texts;
 }
 
-/** Runs `click` and keeps the download it starts: its name, path and bytes. */
-export async function captureDownload(page, click) {
-  const [download] = await Promise.all([
-    page.waitForEvent('download', { timeout: 240_000 }),
-    click(),
-  ]);
+/**
+ * Runs `click` and keeps the download it starts: its name, path and bytes.
+ * `timeout`: how long the file may take to be made, in ms.
+ */
+export async function captureDownload(page, click, timeout = 240_000) {
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout }), click()]);
   const dir = await mkdtemp(join(tmpdir(), 'ostrev-download-'));
   const name = download.suggestedFilename();
   const path = join(dir, 'file');

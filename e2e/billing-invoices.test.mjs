@@ -277,8 +277,12 @@ test('a 40-item invoice runs over several pages with the totals on the last', as
       { [SELLER_KEY]: JSON.stringify(seller) },
     );
     const p = b.page;
-    const pdf = await captureDownload(p, () =>
-      row(p, 'FV 1/05/26').getByRole('button', { name: 'Zapisz do PDF' }).click(),
+    // Capturing and compressing four pages of pixels in script takes seconds on a
+    // quiet machine and minutes on a loaded one; the wait is bounded all the same.
+    const pdf = await captureDownload(
+      p,
+      () => row(p, 'FV 1/05/26').getByRole('button', { name: 'Zapisz do PDF' }).click(),
+      600_000,
     );
     await pdfPages(pdf.path, 'invoice-40-items');
     const pages = Number(pdfinfo(pdf.path).match(/Pages:\s+(\d+)/)[1]);
@@ -324,7 +328,8 @@ test('a failed capture tells the user and leaves the status; the busy layer bloc
     assert.equal(covered, true);
     await shot(p, 'invoices-dark-busy');
     release();
-    await eventually(() => alerts.length, 1, 'the failure message');
+    // The capture fails only once the printout has been cloned and inlined.
+    await eventually(() => alerts.length, 1, 'the failure message', 120_000);
     assert.match(alerts[0], /^Nie udało się wygenerować PDF faktury/);
     await p.getByTestId('pdf-busy').waitFor({ state: 'detached' });
     assert.equal(await row(p, 'FV 1/05/26').getByTestId('invoice-status').innerText(), 'Robocza');
