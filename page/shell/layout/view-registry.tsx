@@ -1,5 +1,4 @@
-// Which component draws each view. Views that are not yet part of the page
-// show a placeholder; their modules replace the entries as they land.
+// Which component draws each view.
 import type { ReactElement } from 'react';
 import { MemoryView } from '../../assistant/MemoryView';
 import { PrivacyView } from '../../tracking/privacy/PrivacyView';
@@ -13,7 +12,6 @@ import { ProjectsView } from '../../views/work/projects-view';
 import { TimesheetView } from '../../views/work/timesheet-view';
 import { HelpGuide } from '../help/HelpGuide';
 import type { ViewId } from '../views';
-import { PlaceholderView } from './PlaceholderView';
 
 export interface ViewInputs {
   showOnlyBillable: boolean;
