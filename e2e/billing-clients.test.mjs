@@ -8,11 +8,14 @@ import { codeEntry } from './fixtures.mjs';
 import {
   captureDownload,
   collectDialogs,
+  heavyLoaded,
   openView,
+  pdfChunks,
   pdffonts,
   pdfinfo,
   pdfPages,
   pdftotext,
+  requestedScripts,
   settledTheme,
   shot,
 } from './billing-helpers.mjs';
@@ -157,9 +160,11 @@ test('the month picker starts at the local month and an empty month alerts', asy
 });
 
 test('the month timesheet as PDF and CSV, live and archived entries, Polish letters intact', async () => {
+  const chunks = await pdfChunks();
   const b = await launch();
   try {
     const alerts = collectDialogs(b.page);
+    const scripts = requestedScripts(b.page);
     await openView(b, 'clients', state);
     const p = b.page;
     await p.getByLabel('Miesiąc:').fill('2025-03');
@@ -176,10 +181,13 @@ test('the month timesheet as PDF and CSV, live and archived entries, Polish lett
     ].join('\r\n');
     assert.equal(csv.bytes.toString('hex'), Buffer.from(expectedCsv, 'utf8').toString('hex'));
 
+    // The PDF writer, its tables and the fonts come only with the first PDF.
+    assert.deepEqual(heavyLoaded(chunks, scripts), []);
     const pdf = await captureDownload(p, () =>
       row(p, 'Żółw').getByRole('button', { name: 'PDF' }).click(),
     );
     assert.equal(pdf.name, 'Timesheet_Żółw_Łódź_Sp._z_o.o._2025-03.pdf');
+    assert.deepEqual(heavyLoaded(chunks, scripts), ['font', 'tables', 'writer']);
     const info = pdfinfo(pdf.path);
     assert.match(info, /Pages:\s+1\n/);
     assert.match(info, /Page size:\s+595\.2\d x 841\.8\d pts \(A4\)/);

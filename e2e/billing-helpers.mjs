@@ -1,13 +1,50 @@
 // Shared start-up and file checks for the billing views' browser tests.
 import { execFileSync } from 'node:child_process';
-import { mkdir, mkdtemp, readFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openAsReturningUser } from './fixtures.mjs';
-import { eventually } from './harness.mjs';
+import { DIST, eventually } from './harness.mjs';
 import { returningUser, sidebarItem, storedDocument, view } from './shell-helpers.mjs';
 
 export const SHOTS = process.env.OSTREV_SHOTS || join(tmpdir(), 'ostrev-shots');
+
+/**
+ * The built scripts that hold the heavy PDF parts, each with what it holds
+ * ("writer", "tables", "capture", "font"), found by what they contain.
+ */
+export async function pdfChunks() {
+  const markers = {
+    writer: 'addFileToVFS',
+    tables: 'autoTable',
+    capture: 'data:image/svg+xml;charset=utf-8',
+  };
+  const chunks = new Map();
+  for (const f of await readdir(join(DIST, 'assets'))) {
+    if (!f.endsWith('.js')) continue;
+    const text = await readFile(join(DIST, 'assets', f), 'utf8');
+    const holds = Object.keys(markers).filter((k) => text.includes(markers[k]));
+    if (f.startsWith('DejaVuSans')) holds.push('font');
+    if (holds.length > 0) chunks.set(f, holds);
+  }
+  return chunks;
+}
+
+/** What the heavy scripts among `names` hold, each part named once, sorted. */
+export function heavyLoaded(chunks, names) {
+  const parts = new Set(names.flatMap((n) => chunks.get(n) ?? []));
+  return [...parts].sort();
+}
+
+/** The file names of every script the page asks for from now on. */
+export function requestedScripts(page) {
+  const names = [];
+  page.on('request', (r) => {
+    const name = r.url().split('/').pop();
+    if (name.endsWith('.js')) names.push(name);
+  });
+  return names;
+}
 
 /** Opens the page with this stored state and goes to the view `id` through the sidebar. */
 export async function openView(b, id, state, extra = {}) {

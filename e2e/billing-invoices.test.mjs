@@ -12,10 +12,13 @@ import { codeEntry } from './fixtures.mjs';
 import {
   captureDownload,
   collectDialogs,
+  heavyLoaded,
   openView,
+  pdfChunks,
   pdfimages,
   pdfinfo,
   pdfPages,
+  requestedScripts,
   shot,
 } from './billing-helpers.mjs';
 
@@ -230,9 +233,11 @@ function totalsPixelsPerPage(path) {
     });
 }
 
-test('the invoice PDF: A4, one page at twice the printout width, then "submitted"', async () => {
+test('the invoice PDF: A4, one page at twice the printout width, then "submitted"; its libraries load with it', async () => {
+  const chunks = await pdfChunks();
   const b = await launch();
   try {
+    const scripts = requestedScripts(b.page);
     await openView(
       b,
       'invoices',
@@ -241,6 +246,7 @@ test('the invoice PDF: A4, one page at twice the printout width, then "submitted
     );
     const p = b.page;
     await shot(p, 'invoices-light');
+    assert.deepEqual(heavyLoaded(chunks, scripts), []);
     const pdf = await captureDownload(p, () =>
       row(p, 'FV 1/05/26').getByRole('button', { name: 'Zapisz do PDF' }).click(),
     );
@@ -252,6 +258,8 @@ test('the invoice PDF: A4, one page at twice the printout width, then "submitted
     assert.equal(images.length, 1);
     assert.equal(images[0].trim().split(/\s+/)[3], '1600');
     await pdfPages(pdf.path, 'invoice-normal');
+    // The printout is an image: neither the table plug-in nor the fonts are needed.
+    assert.deepEqual(heavyLoaded(chunks, scripts), ['capture', 'writer']);
     await eventually(
       () => row(p, 'FV 1/05/26').getByTestId('invoice-status').innerText(),
       'Wystawiona',

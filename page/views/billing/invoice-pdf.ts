@@ -12,9 +12,9 @@ function topWithin(node: HTMLElement, root: HTMLElement): number {
 }
 
 /**
- * One page's part of the capture as a PNG. The canvas is opaque, so the PNG has
- * no alpha channel, which the PDF writer embeds as it is instead of decoding
- * and splitting every pixel in script (minutes for a long invoice).
+ * One page's part of the capture as a PNG, drawn over white: every pixel is
+ * opaque, so the PDF writer (which decodes each PNG in script) finds no
+ * transparency and stores no separate alpha mask for the page.
  */
 function crop(canvas: HTMLCanvasElement, from: number, to: number): string {
   const part = document.createElement('canvas');
