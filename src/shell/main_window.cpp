@@ -11,6 +11,7 @@
 #include "shell/bridge.h"
 #include "shell/handlers.h"
 #include "shell/origin.h"
+#include "shell/printing.h"
 #include "shell/web_page.h"
 
 namespace ostrev {
@@ -31,6 +32,7 @@ MainWindow::MainWindow(HostApp& app, QWebEngineProfile& profile)
   connect(page_, &ShellPage::mailLinkFailed, this, [this](const QUrl& link) {
     bridge_->send_event("mail-link-failed", {{"url", link.toEncoded().toStdString()}});
   });
+  printer_ = new PagePrinter(*view_, *this);
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,
           [](QWebEnginePage::RenderProcessTerminationStatus, int code) {
             std::cerr << "Ostrev: the page's process ended (status " << code << ")\n";

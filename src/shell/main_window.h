@@ -10,6 +10,7 @@ class QWebEngineView;
 namespace ostrev {
 
 class HostApp;
+class PagePrinter;
 class ShellBridge;
 class ShellPage;
 
@@ -31,6 +32,7 @@ class MainWindow : public QWidget {
   QWebEngineView* view_;
   ShellPage* page_;
   ShellBridge* bridge_;
+  PagePrinter* printer_;
 };
 
 }  // namespace ostrev

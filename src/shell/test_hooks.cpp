@@ -7,6 +7,8 @@
 //   {"op":"modal"}                             the open message box: title, text, buttons, default
 //   {"op":"chooser"}                           the open folder chooser: title, folder shown
 //   {"op":"press","button":"..."}              clicks that button of the open message box
+//   {"op":"print-to","path":"..."}             later prints go to this PDF, no dialog
+//   {"op":"prints"}                            {"ok":true,"finished":n,"succeeded":bool}
 // Never built into the program that users run.
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <cstdio>
 
 #include "shell/app.h"
+#include "shell/printing.h"
 
 namespace {
 
@@ -81,6 +84,14 @@ nlohmann::json run_command(ostrev::HostApp& app, const nlohmann::json& command) 
     return {{"ok", false}, {"error", "no such button"}};
   } else if (op == "visible" && window) {
     return {{"ok", true}, {"visible", window->isVisible()}};
+  } else if (op == "print-to" && window) {
+    window->findChild<ostrev::PagePrinter*>()->print_to_file(
+        QString::fromStdString(command.value("path", std::string())));
+  } else if (op == "prints" && window) {
+    const auto* printer = window->findChild<ostrev::PagePrinter*>();
+    return {{"ok", true},
+            {"finished", printer->finished_count()},
+            {"succeeded", printer->last_succeeded()}};
   } else {
     return {{"ok", false}, {"error", "unknown command"}};
   }
