@@ -55,10 +55,10 @@ class PrintTest(unittest.TestCase):
             }
             page.evaluate(f"Object.entries({json.dumps(seed)}).forEach(([k, v]) => localStorage.setItem(k, v))")
             page.reload()
-            page.wait_for("document.querySelector('[data-testid=sidebar] [data-view=weekly]')",
+            page.wait_for("!!document.querySelector('[data-testid=sidebar] [data-view=weekly]')",
                           what="the sidebar")
             page.evaluate("document.querySelector('[data-testid=sidebar] [data-view=weekly]').click()")
-            page.wait_for("document.querySelector('[data-testid=weekly-project-row]')", what="the review")
+            page.wait_for("!!document.querySelector('[data-testid=weekly-project-row]')", what="the review")
 
             pdf = os.path.join(session.tmp, "przegląd tygodnia.pdf")
             host.control("print-to", path=pdf)
@@ -77,6 +77,8 @@ class PrintTest(unittest.TestCase):
             self.assertEqual(page.evaluate("document.querySelector('[data-testid=weekly-review]') !== null"), True)
             self.assertTrue(host.control("visible")["visible"])
 
+            with open(hostlib.artifact_path("weekly-review-print.pdf"), "wb") as out, open(pdf, "rb") as f:
+                out.write(f.read())
             text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
                                   check=True, timeout=hostlib.DEFAULT_TIMEOUT).stdout
             for part in ["Weekly Review", "Podsumowanie Tygodnia (", "Całkowity Czas", "1h 50m 0s",
@@ -85,8 +87,6 @@ class PrintTest(unittest.TestCase):
             # Print styles: no sidebar, no header bar, no buttons.
             for absent in ["Eksportuj PDF", "Dziś", "Zakończ Dzień", "Dzienna Oś Czasu"]:
                 self.assertNotIn(absent, text)
-            with open(hostlib.artifact_path("weekly-review-print.pdf"), "wb") as out, open(pdf, "rb") as f:
-                out.write(f.read())
             self.assertEqual(page.errors, [])
             self.assertEqual(host.stop(), 0, host.output())
 
