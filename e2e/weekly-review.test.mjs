@@ -101,6 +101,38 @@ test('a busy week: header, paging, mail link, print button and what paper shows'
         mailLink: [...document.querySelectorAll('a[href^="mailto:"]')].some(visible),
         review: visible(document.querySelector('[data-testid=weekly-review]')),
         notes: visible(document.querySelector('textarea')),
+        // The desktop program's engine prints nothing after a row with a gap
+        // and no shown items, and a scrolling ancestor cuts paper to one screen.
+        emptyGapRows: [...document.querySelectorAll('*')].filter((el) => {
+          const style = getComputedStyle(el);
+          return (
+            visible(el) &&
+            style.display === 'flex' &&
+            style.flexDirection.startsWith('row') &&
+            parseFloat(style.columnGap) > 0 &&
+            ![...el.children].some(visible)
+          );
+        }).length,
+        // As the entrance animation leaves the view in its first frame.
+        midEntrance: (() => {
+          const el = document.querySelector('[data-testid=view]');
+          const kept = el.getAttribute('style');
+          el.setAttribute(
+            'style',
+            'opacity: 0.001; filter: blur(4px); transform: translateY(15px)',
+          );
+          const style = getComputedStyle(el);
+          const seen = [style.opacity, style.filter, style.transform];
+          el.setAttribute('style', kept ?? '');
+          return seen;
+        })(),
+        scrollingAncestors: (() => {
+          const out = [];
+          let el = document.querySelector('[data-testid=weekly-review]').parentElement;
+          for (; el; el = el.parentElement)
+            if (getComputedStyle(el).overflowY !== 'visible') out.push(el.className);
+          return out;
+        })(),
       };
     });
     assert.deepEqual(shown, {
@@ -110,6 +142,9 @@ test('a busy week: header, paging, mail link, print button and what paper shows'
       mailLink: false,
       review: true,
       notes: true,
+      emptyGapRows: 0,
+      midEntrance: ['1', 'none', 'none'],
+      scrollingAncestors: [],
     });
     await page.emulateMedia({ media: 'screen' });
     assert.deepEqual(b.errors, []);

@@ -71,7 +71,7 @@ void PagePrinter::finish(bool ok) {
   emit printed(ok);
   if (!ok) {
     std::cerr << "Ostrev: printing the page failed\n";
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(config::kMainWindowTitle),
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(config::kApplicationName),
                                 QStringLiteral("Nie udało się wydrukować strony."), QMessageBox::Ok,
                                 &dialog_parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -26,8 +26,9 @@ export function MainLayout({
 }: Props) {
   const isGlobalModalOpen = useGlobalModalOpen();
 
+  // On paper the page runs to its whole length instead of one scrolled screen.
   return (
-    <div className="flex h-screen overflow-hidden font-sans transition-colors duration-500 selection:bg-purple-500/30">
+    <div className="flex h-screen overflow-hidden font-sans print:h-auto print:overflow-visible transition-colors duration-500 selection:bg-purple-500/30">
       <Sidebar
         currentView={currentView}
         onViewChange={onViewChange}
@@ -49,7 +50,7 @@ export function MainLayout({
           showOnlyBillable={showOnlyBillable}
           onToggleBillableFilter={onToggleBillableFilter}
         />
-        <div className="custom-scrollbar relative flex-1 overflow-y-auto pb-16 lg:pb-0">
+        <div className="custom-scrollbar relative flex-1 overflow-y-auto pb-16 lg:pb-0 print:overflow-visible">
           <ViewSwitch currentView={currentView} showOnlyBillable={showOnlyBillable} />
         </div>
         <MobileNavBar currentView={currentView} onViewChange={onViewChange} />

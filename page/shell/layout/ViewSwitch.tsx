@@ -21,7 +21,9 @@ export function ViewSwitch({ currentView, showOnlyBillable }: Props) {
         key={view}
         data-testid="view"
         data-view={view}
-        className="min-h-full"
+        // Paper shows the view whole even when printed mid-entrance: the
+        // animation's inline opacity would otherwise print a blank page.
+        className="min-h-full print:!transform-none print:!opacity-100 print:!filter-none"
         initial={{ opacity: 0, y: 15, filter: 'blur(4px)' }}
         // A filter or transform left on the container would turn it into the
         // containing block of the views' fixed overlays.

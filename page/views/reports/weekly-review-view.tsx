@@ -39,7 +39,10 @@ export function WeeklyReview() {
                 headingDate(review.bounds.sunday) +
                 ')'}
             </p>
-            <div className="flex items-center gap-1">
+            {/* Groups of controls are hidden whole on paper: a row with a gap
+                whose items are all hidden makes the desktop program's engine
+                leave out everything printed after it. */}
+            <div className="flex items-center gap-1 print:hidden">
               <button
                 type="button"
                 aria-label="Poprzedni tydzień"
@@ -67,7 +70,7 @@ export function WeeklyReview() {
             </div>
           </div>
         </div>
-        <div className="flex items-center gap-3">
+        <div className="flex items-center gap-3 print:hidden">
           <button
             type="button"
             className="btn-secondary inline-flex items-center gap-1.5 px-4 py-2 text-sm"

@@ -2,8 +2,8 @@
 host, which prints the page (to a PDF file here, with no dialog) as its print
 styles lay it out, while the window goes on answering."""
 
-import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -11,15 +11,13 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hostlib  # noqa: E402
+from store_fixtures import compact, document, iso, returning_user, seed_store  # noqa: E402
 
 
-def week_document():
+def week_parts():
     """A project and two entries on this week's Monday, archived."""
     now = time.localtime()
     monday = time.mktime((now.tm_year, now.tm_mon, now.tm_mday - (now.tm_wday), 9, 0, 0, 0, 0, -1))
-
-    def iso(seconds):
-        return time.strftime("%Y-%m-%dT%H:%M:%S.000Z", time.gmtime(seconds))
 
     def entry(i, offset_min, minutes, title, category):
         start = monday + offset_min * 60
@@ -36,27 +34,16 @@ def week_document():
                "keywords": []}
     report = {"date": iso(monday + 8 * 3600), "totalSeconds": 110 * 60, "estimatedEarnings": 0,
               "entries": entries}
-    state = {"entries": [], "projects": [project], "clients": [], "invoices": [], "rules": [],
-             "syncedReports": [report], "currency": "PLN", "bossEmail": "", "hourlyRate": 0,
-             "isDarkMode": False, "backupDirectory": None}
-    return json.dumps({"state": state, "version": 0}, separators=(",", ":"))
+    return [("document", 0, document(projects=[project])), ("report:0", 0, compact(report))]
 
 
 class PrintTest(unittest.TestCase):
     def test_the_weekly_review_prints_to_pdf_and_the_window_stays_responsive(self):
         with hostlib.Session() as session:
+            seed_store(session.home, week_parts())
             host = session.start_host(test_hooks=True)
             page = host.page()
-            seed = {
-                "cleared_for_tests_v1": "true",
-                "ostrev-saved-email": "ala@example.com",
-                "ct_v2_last_heartbeat": str(int(time.time() * 1000)),
-                "ostrev-storage": week_document(),
-            }
-            page.evaluate(f"Object.entries({json.dumps(seed)}).forEach(([k, v]) => localStorage.setItem(k, v))")
-            page.reload()
-            page.wait_for("!!document.querySelector('[data-testid=sidebar] [data-view=weekly]')",
-                          what="the sidebar")
+            returning_user(page)
             page.evaluate("document.querySelector('[data-testid=sidebar] [data-view=weekly]').click()")
             page.wait_for("!!document.querySelector('[data-testid=weekly-project-row]')", what="the review")
 
@@ -81,11 +68,17 @@ class PrintTest(unittest.TestCase):
                 out.write(f.read())
             text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
                                   check=True, timeout=hostlib.DEFAULT_TIMEOUT).stdout
-            for part in ["Weekly Review", "Podsumowanie Tygodnia (", "Całkowity Czas", "1h 50m 0s",
-                         "Weekly Reconstruction", "Sklep internetowy", "Projekty", "Refleksja & Notatki"]:
+            for part in ["Weekly Review", "Podsumowanie Tygodnia (", "1h 50m 0s", "Weekly Reconstruction",
+                         "W tym tygodniu robiłeś głównie:", "Sklep internetowy", "Projekty",
+                         "Refleksja & Notatki"]:
                 self.assertIn(part, text)
+            # Captions are drawn in capitals with wide letter spacing, which
+            # pdftotext reads with blanks inside the words.
+            squeezed = re.sub(r"\s+", "", text)
+            for caption in ["Całkowity Czas", "Weekly Insights", "Rekonstrukcja Tygodnia", "Aktywność"]:
+                self.assertIn(re.sub(r"\s+", "", caption.upper()), squeezed)
             # Print styles: no sidebar, no header bar, no buttons.
-            for absent in ["Eksportuj PDF", "Dziś", "Zakończ Dzień", "Dzienna Oś Czasu"]:
+            for absent in ["Eksportuj PDF", "Wyślij na email", "Dziś", "Zakończ Dzień", "Dzienna Oś Czasu"]:
                 self.assertNotIn(absent, text)
             self.assertEqual(page.errors, [])
             self.assertEqual(host.stop(), 0, host.output())
