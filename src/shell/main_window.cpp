@@ -9,6 +9,7 @@
 #include "core/app_config.h"
 #include "shell/app.h"
 #include "shell/bridge.h"
+#include "shell/downloads.h"
 #include "shell/handlers.h"
 #include "shell/origin.h"
 #include "shell/printing.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow(HostApp& app, QWebEngineProfile& profile)
     bridge_->send_event("mail-link-failed", {{"url", link.toEncoded().toStdString()}});
   });
   printer_ = new PagePrinter(*view_, *this);
+  new DownloadSaver(profile, *this);
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,
           [](QWebEnginePage::RenderProcessTerminationStatus, int code) {
             std::cerr << "Ostrev: the page's process ended (status " << code << ")\n";
