@@ -46,6 +46,8 @@ class PrintTest(unittest.TestCase):
             returning_user(page)
             page.evaluate("document.querySelector('[data-testid=sidebar] [data-view=weekly]').click()")
             page.wait_for("!!document.querySelector('[data-testid=weekly-project-row]')", what="the review")
+            # The day chart's code is loaded on its own, after the view.
+            page.wait_for("!!document.querySelector('.recharts-bar-rectangle')", what="the day chart")
 
             pdf = os.path.join(session.tmp, "przegląd tygodnia.pdf")
             host.control("print-to", path=pdf)
@@ -69,7 +71,7 @@ class PrintTest(unittest.TestCase):
             text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
                                   check=True, timeout=hostlib.DEFAULT_TIMEOUT).stdout
             for part in ["Weekly Review", "Podsumowanie Tygodnia (", "1h 50m 0s", "Weekly Reconstruction",
-                         "W tym tygodniu robiłeś głównie:", "Sklep internetowy", "Projekty",
+                         "W tym tygodniu robiłeś głównie:", "Pon", "Ndz", "Sklep internetowy", "Projekty",
                          "Refleksja & Notatki"]:
                 self.assertIn(part, text)
             # Captions are drawn in capitals with wide letter spacing, which
