@@ -9,6 +9,8 @@
 //   {"op":"press","button":"..."}              clicks that button of the open message box
 //   {"op":"print-to","path":"..."}             later prints go to this PDF, no dialog
 //   {"op":"prints"}                            {"ok":true,"finished":n,"succeeded":bool}
+//   {"op":"print-dialog"}                      whether the print dialog is open: {"open":bool}
+//   {"op":"print-dialog-cancel"}               cancels the open print dialog
 // Never built into the program that users run.
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdio>
@@ -87,6 +90,17 @@ nlohmann::json run_command(ostrev::HostApp& app, const nlohmann::json& command) 
   } else if (op == "print-to" && window) {
     window->findChild<ostrev::PagePrinter*>()->print_to_file(
         QString::fromStdString(command.value("path", std::string())));
+  } else if (op == "print-dialog" || op == "print-dialog-cancel") {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QPrintDialog*>(widget);
+      if (!dialog || !dialog->isVisible()) continue;
+      if (op == "print-dialog-cancel") {
+        // Later: the dialog's own handling must run, not this socket handler's.
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+      }
+      return {{"ok", true}, {"open", true}};
+    }
+    return {{"ok", op == "print-dialog"}, {"open", false}};
   } else if (op == "prints" && window) {
     const auto* printer = window->findChild<ostrev::PagePrinter*>();
     return {{"ok", true},

@@ -13,6 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hostlib  # noqa: E402
 from store_fixtures import compact, document, iso, returning_user, seed_store  # noqa: E402
 
+EXPORT_BUTTON = "[...document.querySelectorAll('button')].find(x => x.textContent.trim() === 'Eksportuj PDF')"
+
 
 def week_parts():
     """A project and two entries on this week's Monday, archived."""
@@ -51,11 +53,7 @@ class PrintTest(unittest.TestCase):
 
             pdf = os.path.join(session.tmp, "przegląd tygodnia.pdf")
             host.control("print-to", path=pdf)
-            clicked = page.evaluate(
-                """(() => { const b = [...document.querySelectorAll('button')]
-                       .find(x => x.textContent.trim() === 'Eksportuj PDF');
-                     b.click(); return performance.now(); })()"""
-            )
+            clicked = page.evaluate(f"(() => {{ {EXPORT_BUTTON}.click(); return performance.now(); }})()")
             self.assertIsInstance(clicked, (int, float))
             # The page answers at once while the engine prints.
             self.assertEqual(page.evaluate("1 + 1"), 2)
@@ -82,6 +80,20 @@ class PrintTest(unittest.TestCase):
             # Print styles: no sidebar, no header bar, no buttons.
             for absent in ["Eksportuj PDF", "Wyślij na email", "Dziś", "Zakończ Dzień", "Dzienna Oś Czasu"]:
                 self.assertNotIn(absent, text)
+
+            # Without a test target the request opens the print dialog, which
+            # leaves the page and the window answering; cancelling prints nothing
+            # and a later request opens it again.
+            host.control("print-to", path="")
+            for _ in range(2):
+                page.evaluate(f"{EXPORT_BUTTON}.click(); 0")
+                hostlib.wait_until(lambda: host.control("print-dialog")["open"], what="the print dialog")
+                self.assertEqual(page.evaluate("1 + 1"), 2)
+                self.assertTrue(host.control("visible")["visible"])
+                host.control("print-dialog-cancel")
+                hostlib.wait_until(lambda: not host.control("print-dialog")["open"],
+                                   what="the print dialog to close")
+            self.assertEqual(host.control("prints")["finished"], 1)
             self.assertEqual(page.errors, [])
             self.assertEqual(host.stop(), 0, host.output())
 
