@@ -1,6 +1,7 @@
 """Start-up of the desktop program with a year of history (250 archived days
-of 300 entries in its store) until the timeline shows, and the page's own
-share of it. Not run by CTest; run after a build:
+of 300 entries in its store) until the timeline shows, the page's own share
+of it, and what its two reads of the store cost (the small start-up read that
+the first paint waits for, and the archive read that follows it). Not run by CTest; run after a build:
 
     OSTREV_BINARY=build/src/ostrev python3 bench/startup_year.py [runs]
 """
@@ -33,11 +34,14 @@ def main(runs):
             hostlib.wait_until(lambda: page.try_evaluate(TIMELINE), interval=0.01, what="the timeline")
             shown = time.monotonic() - started
             in_page = page.evaluate("performance.now()")
-            read = page.evaluate(
-                "(() => { const t = performance.now(); window.__OSTREV_SHELL__.readStore();"
-                " return performance.now() - t; })()")
+            reads = page.evaluate(
+                "(async () => { const s = window.__OSTREV_SHELL__; let t = performance.now();"
+                " s.readStore('report:'); const first = performance.now() - t; t = performance.now();"
+                " await s.readStoreParts('report:'); const archive = performance.now() - t;"
+                " return [first, archive]; })()")
             print(f"run {run + 1}: timeline shown {shown * 1000:.0f} ms after the start "
-                  f"(page {in_page:.0f} ms after its navigation; one read of the store {read:.0f} ms)")
+                  f"(page {in_page:.0f} ms after its navigation; the start-up read {reads[0]:.0f} ms, "
+                  f"the archive read after the first paint {reads[1]:.0f} ms)")
             host.stop()
 
 

@@ -8,7 +8,9 @@ export interface OstrevShell {
   documentsFolder(): Promise<string>;
   createFolder(path: string): Promise<void>;
   /** The stored document, synchronously; only the desktop program has it. */
-  readStore?(): unknown;
+  readStore?(holdBack?: string): unknown;
+  /** The parts whose names start with `prefix`, after the fact. */
+  readStoreParts?(prefix: string): Promise<unknown>;
 }
 
 declare global {
@@ -40,20 +42,28 @@ function asText(reason: unknown): string {
  * under a stand-in shell without one): the page then keeps local storage.
  */
 export function hostDocumentStore(): {
-  read(): unknown;
+  read(holdBack?: string): unknown;
+  readParts?(prefix: string): Promise<unknown>;
   write(change: object): Promise<void>;
 } | null {
   const s = shell();
   if (!s || typeof s.readStore !== 'function') return null;
   const readStore = s.readStore.bind(s);
+  const readStoreParts = typeof s.readStoreParts === 'function' ? s.readStoreParts.bind(s) : null;
   return {
-    read: () => {
+    read: (holdBack) => {
       try {
-        return readStore();
+        return holdBack === undefined ? readStore() : readStore(holdBack);
       } catch (reason) {
         throw asText(reason);
       }
     },
+    ...(readStoreParts && {
+      readParts: (prefix: string) =>
+        readStoreParts(prefix).catch((reason: unknown) => {
+          throw asText(reason);
+        }),
+    }),
     write: async (change) => {
       await callHost('store_write', change as Record<string, unknown>);
     },

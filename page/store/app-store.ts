@@ -2,6 +2,7 @@
 // imported: the stored document is read at once, before anything is shown.
 import { create } from 'zustand';
 import { hostDocumentStore } from '../shell/host';
+import { ArchiveGate } from './archive-gate';
 import { attachHostPersistence, readHostDocument, type HostStoreApi } from './host-persistence';
 import {
   attachPersistence,
@@ -31,22 +32,26 @@ export function createAppStore(storage: KeyValueStorage | null, host: HostStoreA
   const hostRead = host ? readHostDocument(host, storage) : null;
   const localRead = hostRead ? null : readStoredDocument(storage);
   const initial = hostRead?.state ?? localRead?.state ?? {};
-  const store = create<AppState>()((set, get) => ({
-    ...defaultFields(),
-    ...initial,
-    totalSecondsToday: todayTotalSeconds(initial.entries, new Date()),
-    ...createSettingsSlice(set, get),
-    ...createRecordsSlice(set, get),
-    ...createEntriesSlice(set, get),
-    ...createBackupSlice(set, get),
-    ...createTrackingSlice(set, get),
-    ...createFocusSlice(set, get),
-    ...createShellSlice(set, get),
-    ...createMiscSlice(set, get),
-  }));
+  const gate = new ArchiveGate((hostRead?.archiveToCome.length ?? 0) > 0);
+  const store = create<AppState>()((rawSet, get) => {
+    const set = gate.wrap(rawSet, get);
+    return {
+      ...defaultFields(),
+      ...initial,
+      totalSecondsToday: todayTotalSeconds(initial.entries, new Date()),
+      ...createSettingsSlice(set, get),
+      ...createRecordsSlice(set, get),
+      ...createEntriesSlice(set, get),
+      ...createBackupSlice(() => (gate.waiting ? gate.whenSettled() : null))(set, get),
+      ...createTrackingSlice(set, get),
+      ...createFocusSlice(set, get),
+      ...createShellSlice(set, get),
+      ...createMiscSlice(set, get),
+    };
+  });
   const persistence =
     host && hostRead
-      ? attachHostPersistence(store, host, storage, hostRead)
+      ? attachHostPersistence(store, host, storage, hostRead, gate)
       : attachPersistence(store, storage, localRead?.unusable ?? null);
   return { store, persistence };
 }

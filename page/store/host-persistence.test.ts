@@ -3,8 +3,9 @@ import { DOCUMENT_PART, joinParts, type HostPart } from './document-parts';
 import { STORAGE_KEY, UNREADABLE_KEY_PREFIX, serializeDocument } from './persistence';
 import { persistenceStatus } from './persistence-status';
 import { defaultFields, type PersistedState } from './store-fields';
+import type { AppState } from './store-types';
 import { buildEntry, buildProject, buildReport } from '../testing/builders';
-import { createFakeHostStore, type FakeHostStore } from '../testing/fake-host-store';
+import { createFakeHostStore, holdBackParts, type FakeHostStore } from '../testing/fake-host-store';
 import { createMemoryStorage } from '../testing/store-memory-storage';
 import { installFakeShell, removeFakeShell } from '../testing/fake-shell';
 import { hostDocumentStore } from '../shell/host';
@@ -282,6 +283,107 @@ describe('what the host reports at start', () => {
       '{"state":{"syncedReports":[{"date":"x"}],"currency":"EUR"},"version":3}',
     );
     expect(joinParts(host.list())).toBe(serializeDocument(store.getState()));
+  });
+});
+
+describe('the archive after the first paint', () => {
+  const phased = buildProject({ id: 'p_1', phases: ['Plan', 'Build', 'Test'] });
+  const stored = {
+    projects: [phased],
+    entries: [buildEntry({ id: 'live' })],
+    syncedReports: [
+      day('2', 2),
+      buildReport({
+        date: '2025-03-01T16:00:00.000Z',
+        entries: [buildEntry({ id: 'old', projectId: 'p_1', phaseIdx: 2 })],
+      }),
+    ],
+  };
+  const start = async () => {
+    const host = await hostHolding(stored);
+    const archive = holdBackParts(host);
+    const { store } = createAppStore(null, host);
+    return { host, archive, store, a: () => store.getState() };
+  };
+
+  it('starts from the small part alone, writes nothing until the archive is in, then only what changed', async () => {
+    const { host, archive, a } = await start();
+    expect(a().syncedReports).toEqual([]);
+    expect(a().entries.map((e) => e.id)).toEqual(['live']);
+    a().setEntries((l) => [buildEntry({ id: 'new' }), ...l]);
+    await settle();
+    expect(host.writes).toEqual([]);
+    await archive.release();
+    expect(a().syncedReports).toEqual(stored.syncedReports);
+    expect(host.writes.map((w) => w.put.map((p) => p.name))).toEqual([['document']]);
+    expect(joinParts(host.list())).toBe(serializeDocument(a()));
+  });
+
+  // Whatever the user does before the archive arrives ends as it would have with it there.
+  it.each<[string, (a: () => AppState) => void]>([
+    ['a day archived', (a) => a().addSyncedReport(day('7', 2))],
+    ['"Wyczyść tylko wpisy"', (a) => a().clearAllEntries()],
+    [
+      'a phase taken out of a project',
+      (a) => a().updateProject('p_1', { phases: ['Plan', 'Test'] }),
+    ],
+    [
+      'a day archived, then the archive replaced',
+      (a) => {
+        a().addSyncedReport(day('7', 1));
+        a().setSyncedReports((r) => r.slice(0, 2));
+      },
+    ],
+  ])('%s before the archive arrives', async (_, change) => {
+    const { host, archive, a } = await start();
+    change(a);
+    await archive.release();
+
+    const reference = createAppStore(null, await hostHolding(stored)).store;
+    change(() => reference.getState());
+    expect(persisted(a())).toEqual(persisted(reference.getState()));
+    await settle();
+    expect(joinParts(host.list())).toBe(serializeDocument(a()));
+  });
+
+  it('an archive that cannot be read: the notice, and nothing is ever written over it', async () => {
+    quiet();
+    const { host, archive, a } = await start();
+    const before = host.list();
+    await archive.refuse('the stored document could not be read (0)');
+    expect(persistenceStatus.getState().startNotice?.kind).toBe('store-unavailable');
+    a().setCurrency('EUR');
+    a().addSyncedReport(day('7', 1));
+    await settle();
+    expect(host.writes).toEqual([]);
+    expect(host.list()).toEqual(before);
+  });
+
+  it('a broken archived day is not taken for an empty archive', async () => {
+    quiet();
+    const host = await hostHolding(stored);
+    host.parts.set('report:1', { place: 1, body: '{"date":' });
+    const archive = holdBackParts(host);
+    const { store } = createAppStore(null, host);
+    await archive.release();
+    store.getState().setCurrency('EUR');
+    await settle();
+    expect(persistenceStatus.getState().startNotice?.kind).toBe('store-unavailable');
+    expect(host.writes).toEqual([]);
+  });
+
+  it('a document part it cannot use is read whole, so it is kept aside with its archive', async () => {
+    quiet();
+    const host = createFakeHostStore([
+      [DOCUMENT_PART, 0, '{"state":{"syncedReports":[],"currency":"EUR"},"version":3}'],
+      ['report:0', 0, '{"date":"x"}'],
+    ]);
+    holdBackParts(host);
+    createAppStore(null, host);
+    await settle();
+    expect(host.parts.get('aside:2025-03-07T10:00:00.000Z')!.body).toBe(
+      '{"state":{"syncedReports":[{"date":"x"}],"currency":"EUR"},"version":3}',
+    );
   });
 });
 

@@ -21,14 +21,21 @@ import {
   type HostPart,
   type PartWrite,
 } from './document-parts';
+import { ArchiveGate } from './archive-gate';
 import { persistenceStatus, type StartNotice } from './persistence-status';
+import type { SyncedReport } from './records';
 import { PERSISTED_FIELDS } from './store-fields';
 import type { AppFields, AppState } from './store-types';
 import { toTimeText } from './time-text';
 
 export interface HostStoreApi {
-  /** The host's start-up answer, synchronously; throws a plain string. */
-  read(): unknown;
+  /**
+   * The host's start-up answer, synchronously; throws a plain string. With
+   * `holdBack` the parts so named are only listed (`heldBack`).
+   */
+  read(holdBack?: string): unknown;
+  /** The parts whose names start with `prefix`, read without blocking the page. */
+  readParts?(prefix: string): Promise<unknown>;
   /** Resolves once the change is committed; rejects with the host's text. */
   write(change: PartWrite): Promise<void>;
 }
@@ -39,6 +46,8 @@ interface HostAnswer {
   problem: string;
   noSpace: boolean;
   parts: HostPart[];
+  /** Parts listed by name and place only, to be read after the first paint. */
+  heldBack: [name: string, place: number][];
 }
 
 function asAnswer(raw: unknown): HostAnswer | null {
@@ -52,12 +61,17 @@ function asAnswer(raw: unknown): HostAnswer | null {
       typeof p[2] === 'string',
   );
   const state = a.state === 'ready' || a.state === 'read-only' ? a.state : 'unavailable';
+  const heldBack = (Array.isArray(a.heldBack) ? a.heldBack : []).filter(
+    (p): p is [string, number] =>
+      Array.isArray(p) && typeof p[0] === 'string' && typeof p[1] === 'number',
+  );
   return {
     state,
     keptAside: typeof a.keptAside === 'string' ? a.keptAside : null,
     problem: typeof a.problem === 'string' ? a.problem : '',
     noSpace: a.noSpace === true,
     parts,
+    heldBack,
   };
 }
 
@@ -73,6 +87,8 @@ export interface HostInitialRead {
   localAside: { key: string; text: string } | null;
   /** A host document the store cannot use, kept aside in the host's store. */
   hostAside: { name: string; text: string } | null;
+  /** The archived days still to be read (their parts' names and places), or empty. */
+  archiveToCome: [name: string, place: number][];
 }
 
 /** Reads the host's document (or, with an empty store, the local one to take over). */
@@ -89,10 +105,16 @@ export function readHostDocument(
     migrated: false,
     localAside: null,
     hostAside: null,
+    archiveToCome: [],
   };
   let answer: HostAnswer | null;
   try {
-    answer = asAnswer(host.read());
+    // The archived days (most of a long history) come after the first paint.
+    answer = asAnswer(host.readParts ? host.read(REPORT_PREFIX) : host.read());
+    if (answer && answer.heldBack.length > 0 && !documentReadable(answer.parts)) {
+      // A document that is kept aside is kept whole, with its archive.
+      answer = asAnswer(host.read());
+    }
   } catch (error) {
     console.error('The stored document could not be read from the program', error);
     answer = null;
@@ -106,11 +128,17 @@ export function readHostDocument(
       : answer.keptAside
         ? { kind: 'store-kept-aside', path: answer.keptAside }
         : null;
-  const read = { ...base, writable: answer.state === 'ready', parts: answer.parts, notice };
+  const read = {
+    ...base,
+    writable: answer.state === 'ready',
+    parts: answer.parts,
+    notice,
+    archiveToCome: answer.heldBack,
+  };
   const ours = answer.parts.filter(
     ([name]) => name === DOCUMENT_PART || name.startsWith(REPORT_PREFIX),
   );
-  if (ours.length === 0) {
+  if (ours.length === 0 && read.archiveToCome.length === 0) {
     const fromLocal = readStoredDocument(local, now);
     if (fromLocal.unusable) return { ...read, localAside: fromLocal.unusable };
     const migrated = Object.keys(fromLocal.state).length > 0 || hasLocalDocument(local);
@@ -126,6 +154,12 @@ export function readHostDocument(
       : `The stored state is not readable; starting from defaults. The stored text is kept under "${name}".`,
   );
   return { ...read, hostAside: { name, text: text ?? JSON.stringify(ours) } };
+}
+
+function documentReadable(parts: HostPart[]): boolean {
+  return (
+    readStoredText(joinParts(parts.filter(([name]) => name === DOCUMENT_PART))).kind === 'loaded'
+  );
 }
 
 function hasLocalDocument(local: KeyValueStorage | null): boolean {
@@ -153,9 +187,12 @@ export function attachHostPersistence(
   host: HostStoreApi,
   local: KeyValueStorage | null,
   read: HostInitialRead,
+  gate: ArchiveGate = new ArchiveGate(false),
 ): Persistence {
   const writer = new DocumentWriter();
   let planner = plannerFor(writer, read, store.getState());
+  // Nothing is written before the archive is in: the host's parts are known only then.
+  let waiting = read.archiveToCome.length > 0 && gate.waiting && host.readParts !== undefined;
   let lastTried: AppState | null = null;
   let stopped = false;
   let localAside = read.localAside;
@@ -192,7 +229,7 @@ export function attachHostPersistence(
   }
 
   function write(state: AppState) {
-    if (stopped || !read.writable) return;
+    if (stopped || !read.writable || waiting) return;
     lastTried = state;
     const plan = planner.plan(state) ?? { seq: -1, write: { remove: [], put: [] } };
     if (hostAside) {
@@ -222,6 +259,41 @@ export function attachHostPersistence(
         refused(error);
       },
     );
+  }
+
+  function receiveArchive(raw: unknown) {
+    const answer = asAnswer(raw);
+    const parts = (answer?.parts ?? []).filter(([name]) => name.startsWith(REPORT_PREFIX));
+    const listed = read.archiveToCome;
+    if (
+      !answer ||
+      answer.state === 'unavailable' ||
+      parts.length !== listed.length ||
+      parts.some(([name, place], i) => name !== listed[i]![0] || place !== listed[i]![1])
+    ) {
+      throw new Error('the archived days are not the ones the document listed');
+    }
+    const reports = parts.map(([, , body]) => JSON.parse(body) as SyncedReport);
+    const doc = read.parts.find(([name]) => name === DOCUMENT_PART);
+    planner = new PartPlanner(
+      writer,
+      doc?.[2] ?? null,
+      parts.map(([, place], i) => ({ place, value: reports[i] })),
+    );
+    store.setState({ syncedReports: gate.arrive(reports) });
+    waiting = false;
+    write(store.getState());
+  }
+
+  if (waiting) {
+    host.readParts!(REPORT_PREFIX)
+      .then(receiveArchive)
+      .catch((error: unknown) => {
+        // Contents not known must not be written over: this session keeps its changes in memory.
+        console.error('The archived days could not be read from the program', error);
+        gate.fail();
+        persistenceStatus.setState({ startNotice: { kind: 'store-unavailable', noSpace: false } });
+      });
   }
 
   settleLocal();

@@ -39,3 +39,42 @@ export function createFakeHostStore(parts: HostPart[] = []): FakeHostStore {
   };
   return fake;
 }
+
+export interface DeferredArchive {
+  /** Answers the pending reads of held-back parts with what the store holds now. */
+  release(): Promise<void>;
+  /** Refuses the pending reads of held-back parts. */
+  refuse(reason: string): Promise<void>;
+}
+
+/** The host as the desktop program is: parts named so are held back from the start-up read. */
+export function holdBackParts(fake: FakeHostStore): DeferredArchive {
+  const pending: { prefix: string; resolve(v: unknown): void; reject(e: unknown): void }[] = [];
+  fake.read = (holdBack?: string) => {
+    const all = fake.list();
+    if (holdBack === undefined) return { ...fake.answer, parts: all };
+    return {
+      ...fake.answer,
+      parts: all.filter(([name]) => !name.startsWith(holdBack)),
+      heldBack: all.filter(([name]) => name.startsWith(holdBack)).map(([n, place]) => [n, place]),
+    };
+  };
+  fake.readParts = (prefix: string) =>
+    new Promise((resolve, reject) => pending.push({ prefix, resolve, reject }));
+  const settle = () => new Promise((r) => setTimeout(r, 0));
+  return {
+    async release() {
+      for (const read of pending.splice(0)) {
+        read.resolve({
+          ...fake.answer,
+          parts: fake.list().filter(([name]) => name.startsWith(read.prefix)),
+        });
+      }
+      await settle();
+    },
+    async refuse(reason) {
+      for (const read of pending.splice(0)) read.reject(reason);
+      await settle();
+    },
+  };
+}

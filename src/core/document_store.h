@@ -12,6 +12,17 @@ struct StoredPart {
   std::string name;
   std::int64_t place = 0;
   std::string body;
+  bool held_back = false;  // listed without its body
+};
+
+// Which parts a read carries. A large share of the document (the day archive)
+// can be held back from the read the first paint waits for, and fetched after
+// it: `hold_back` lists the parts named with `prefix` without their bodies,
+// `only` reads those parts alone.
+struct PartSelection {
+  enum class Mode { all, hold_back, only };
+  Mode mode = Mode::all;
+  std::string prefix;
 };
 
 // One change of the page's: all of it is committed, or none of it.
@@ -29,9 +40,10 @@ struct StoreFailure {
 class DocumentStore {
  public:
   virtual ~DocumentStore() = default;
-  // Every part, ordered by place, then name. Throws StoreError when the
-  // file cannot be read.
-  virtual std::vector<StoredPart> read_parts() = 0;
+  // The selected parts, ordered by place, then name. Throws StoreError when
+  // the file cannot be read.
+  virtual std::vector<StoredPart> read_parts(const PartSelection& selection) = 0;
+  std::vector<StoredPart> read_parts() { return read_parts(PartSelection{}); }
   // Applies the change in one transaction; on failure nothing of it stays.
   virtual std::optional<StoreFailure> write(const PartChange& change) = 0;
 };

@@ -171,10 +171,27 @@ void SqliteDocumentStore::prepare_schema() {
   }
 }
 
-std::vector<StoredPart> SqliteDocumentStore::read_parts() {
-  Statement s(db_, "SELECT name, place, body FROM parts ORDER BY place, name");
+std::vector<StoredPart> SqliteDocumentStore::read_parts(const PartSelection& selection) {
+  using Mode = PartSelection::Mode;
+  // ?1 is the prefix; a held-back body is never read from the file.
+  const char* sql =
+      selection.mode == Mode::only
+          ? "SELECT name, place, body, 0 FROM parts WHERE substr(name, 1, length(?1)) = ?1"
+            " ORDER BY place, name"
+      : selection.mode == Mode::hold_back
+          ? "SELECT name, place, CASE WHEN substr(name, 1, length(?1)) = ?1 THEN '' ELSE body END,"
+            " substr(name, 1, length(?1)) = ?1 FROM parts ORDER BY place, name"
+          : "SELECT name, place, body, 0 FROM parts ORDER BY place, name";
+  Statement s(db_, sql);
+  if (selection.mode != Mode::all) {
+    sqlite3_bind_text(s.get(), 1, selection.prefix.data(),
+                      static_cast<int>(selection.prefix.size()), SQLITE_STATIC);
+  }
   std::vector<StoredPart> parts;
-  while (s.step()) parts.push_back({s.text(0), sqlite3_column_int64(s.get(), 1), s.text(2)});
+  while (s.step()) {
+    parts.push_back({s.text(0), sqlite3_column_int64(s.get(), 1), s.text(2),
+                     sqlite3_column_int(s.get(), 3) != 0});
+  }
   return parts;
 }
 

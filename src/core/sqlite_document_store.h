@@ -42,7 +42,8 @@ class SqliteDocumentStore : public DocumentStore {
   SqliteDocumentStore(const SqliteDocumentStore&) = delete;
   SqliteDocumentStore& operator=(const SqliteDocumentStore&) = delete;
 
-  std::vector<StoredPart> read_parts() override;
+  using DocumentStore::read_parts;
+  std::vector<StoredPart> read_parts(const PartSelection& selection) override;
   std::optional<StoreFailure> write(const PartChange& change) override;
   bool read_only() const { return options_.read_only; }
 

@@ -1,5 +1,6 @@
 #include "core/store_requests.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/dispatch_command.h"
@@ -59,21 +60,47 @@ CommandReply store_write(const json& args, DocumentStore* store, const StoreStat
                      (failure->no_space ? " (no space)" : "") + ": " + failure->message};
 }
 
-std::string stored_document_reply(DocumentStore* store, const StoreStatus& status) {
+PartSelection parse_part_selection(const std::string& query) {
+  PartSelection selection;
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    const std::size_t end = std::min(query.find('&', start), query.size());
+    const std::string pair = query.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    if (eq != std::string::npos && eq + 1 < pair.size()) {
+      const std::string key = pair.substr(0, eq);
+      if (key == "hold-back" || key == "only") {
+        selection.mode = key == "only" ? PartSelection::Mode::only : PartSelection::Mode::hold_back;
+        selection.prefix = pair.substr(eq + 1);
+      }
+    }
+    start = end + 1;
+  }
+  return selection;
+}
+
+std::string stored_document_reply(DocumentStore* store, const StoreStatus& status,
+                                  const PartSelection& selection) {
   json reply = {{"state", status.state},
                 {"keptAside", status.kept_aside.empty() ? json() : json(status.kept_aside)},
                 {"problem", status.problem},
                 {"noSpace", status.no_space},
                 {"parts", json::array()}};
+  if (selection.mode == PartSelection::Mode::hold_back) reply["heldBack"] = json::array();
   if (store != nullptr) {
     try {
-      for (auto& part : store->read_parts()) {
+      for (auto& part : store->read_parts(selection)) {
+        if (part.held_back) {
+          reply["heldBack"].push_back(json::array({part.name, part.place}));
+          continue;
+        }
         reply["parts"].push_back(json::array({part.name, part.place, std::move(part.body)}));
       }
     } catch (const std::exception& error) {
       reply["state"] = "unavailable";
       reply["problem"] = error.what();
       reply["parts"] = json::array();
+      if (reply.contains("heldBack")) reply["heldBack"] = json::array();
     }
   }
   // Bodies that are not valid UTF-8 are passed with replacement characters;

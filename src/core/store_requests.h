@@ -24,7 +24,13 @@ struct StoreStatus {
 CommandReply store_write(const nlohmann::json& args, DocumentStore* store,
                          const StoreStatus& status);
 
-// The page's start-up read: {"state", "keptAside", "problem", "parts": [[name, place, body]...]}.
-std::string stored_document_reply(DocumentStore* store, const StoreStatus& status);
+// The read's query holds "hold-back=PREFIX" or "only=PREFIX" among its
+// pairs; without either the read carries every part.
+PartSelection parse_part_selection(const std::string& query);
+
+// The page's read: {"state", "keptAside", "problem", "noSpace", "parts": [[name, place, body]...]},
+// with "heldBack": [[name, place]...] when parts are held back.
+std::string stored_document_reply(DocumentStore* store, const StoreStatus& status,
+                                  const PartSelection& selection = {});
 
 }  // namespace ostrev

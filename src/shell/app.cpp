@@ -69,8 +69,9 @@ void HostApp::open_store() {
   services_.store_status = status;
 }
 
-std::string HostApp::stored_document() const {
-  return stored_document_reply(services_.store, services_.store_status);
+std::string HostApp::stored_document(const std::string& query) const {
+  return stored_document_reply(services_.store, services_.store_status,
+                               parse_part_selection(query));
 }
 
 HostApp::~HostApp() { shut_down(); }
@@ -108,7 +109,9 @@ void HostApp::create_main_window() {
   profile_->setPersistentStoragePath(profile_folder(QStandardPaths::GenericDataLocation));
   profile_->setCachePath(profile_folder(QStandardPaths::GenericCacheLocation));
   profile_->installUrlSchemeHandler(
-      config::kScheme, new PageSchemeHandler([this] { return stored_document(); }, profile_));
+      config::kScheme,
+      new PageSchemeHandler([this](const std::string& query) { return stored_document(query); },
+                            profile_));
 
   window_ = std::make_unique<MainWindow>(*this, *profile_);
   window_->show();

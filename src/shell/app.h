@@ -48,7 +48,7 @@ class HostApp : public QObject {
   // What the page's requests reach, the stored document among them.
   const HostServices& services() const { return services_; }
   // The stored document as the page reads it at its start.
-  std::string stored_document() const;
+  std::string stored_document(const std::string& query) const;
 
   // Start-up: the stored document, the web profile, then the main window.
   void create_main_window();

@@ -4,6 +4,11 @@
   'use strict';
   var OWN_ORIGINS = /*OSTREV_ORIGINS*/[];
   var STORED_DOCUMENT_URL = /*OSTREV_STORED_DOCUMENT_URL*/'';
+  // Each read gets its own address, so no cache ever answers it.
+  function storedDocumentUrl(query) {
+    var fresh = Date.now().toString(36) + Math.random().toString(36).slice(2);
+    return STORED_DOCUMENT_URL + '?' + (query ? query + '&' : '') + fresh;
+  }
   if (OWN_ORIGINS.indexOf(window.location.origin) < 0 || window.__OSTREV_SHELL__) return;
 
   /*QWEBCHANNEL_JS*/
@@ -233,17 +238,41 @@
       }
     },
     // The stored document, read synchronously: the page's store takes it
-    // before anything is shown. Throws a plain string when it cannot be read.
-    readStore: function () {
+    // before anything is shown. With `holdBack` (a name prefix) the parts so
+    // named are only listed, to be fetched with readStoreParts after the first
+    // paint. Throws a plain string when it cannot be read.
+    readStore: function (holdBack) {
       var xhr = new XMLHttpRequest();
       try {
-        xhr.open('GET', STORED_DOCUMENT_URL + '?' + Date.now().toString(36), false);
+        xhr.open('GET', storedDocumentUrl(holdBack ? 'hold-back=' + String(holdBack) : ''), false);
         xhr.send();
       } catch (error) {
         throw 'the stored document could not be read: ' + String(error);
       }
       if (xhr.status !== 200) throw 'the stored document could not be read (' + xhr.status + ')';
       return JSON.parse(xhr.responseText);
+    },
+    // The parts whose names start with `prefix`, read without blocking the page.
+    readStoreParts: function (prefix) {
+      return new Promise(function (resolve, reject) {
+        var xhr = new XMLHttpRequest();
+        xhr.open('GET', storedDocumentUrl('only=' + String(prefix)));
+        xhr.onload = function () {
+          if (xhr.status !== 200) {
+            reject('the stored document could not be read (' + xhr.status + ')');
+            return;
+          }
+          try {
+            resolve(JSON.parse(xhr.responseText));
+          } catch (error) {
+            reject('the stored document could not be read: ' + String(error));
+          }
+        };
+        xhr.onerror = function () {
+          reject('the stored document could not be read');
+        };
+        xhr.send();
+      });
     },
   };
   Object.defineProperty(window, '__OSTREV_SHELL__', {

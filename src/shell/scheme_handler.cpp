@@ -20,7 +20,8 @@ void register_page_scheme() {
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-PageSchemeHandler::PageSchemeHandler(std::function<std::string()> stored_document, QObject* parent)
+PageSchemeHandler::PageSchemeHandler(std::function<std::string(const std::string&)> stored_document,
+                                     QObject* parent)
     : QWebEngineUrlSchemeHandler(parent), stored_document_(std::move(stored_document)) {}
 
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
@@ -41,7 +42,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
       return;
     }
     auto* buffer = new QBuffer(job);
-    buffer->setData(QByteArray::fromStdString(stored_document_()));
+    buffer->setData(QByteArray::fromStdString(stored_document_(url.query().toStdString())));
     job->reply(QByteArrayLiteral("application/json"), buffer);
     return;
   }

@@ -14,12 +14,14 @@ class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT
 
  public:
-  // `stored_document` gives the page's stored document at page start.
-  PageSchemeHandler(std::function<std::string()> stored_document, QObject* parent);
+  // `stored_document` answers a read of the page's stored document; it is
+  // given the read's query, which says which parts to carry.
+  PageSchemeHandler(std::function<std::string(const std::string&)> stored_document,
+                    QObject* parent);
   void requestStarted(QWebEngineUrlRequestJob* job) override;
 
  private:
-  std::function<std::string()> stored_document_;
+  std::function<std::string(const std::string&)> stored_document_;
 };
 
 }  // namespace ostrev

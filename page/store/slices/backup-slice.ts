@@ -62,39 +62,50 @@ function writeBackups(state: AppFields, log: WriteLog): Promise<BackupOutcome> {
   })();
 }
 
-export const createBackupSlice: SliceCreator<BackupActions> = (set, get) => ({
-  performAutoBackup: async () => {
-    try {
-      return await writeBackups(get(), SILENT);
-    } catch {
-      return { defaultWritten: false, extraWritten: null };
-    }
-  },
-  endDayArchive: async () => {
-    let outcome: BackupOutcome = { defaultWritten: false, extraWritten: null };
-    try {
-      outcome = await writeBackups(get(), DAY_LOG);
-    } catch {
-      // writeBackups handles its own failures; this only guards the promise.
-    }
-    let archived = false;
-    try {
-      // The entries are read now, so what was recorded during the writes is archived too.
-      const { entries, projects, addSyncedReport } = get();
-      if (entries.length > 0) {
-        addSyncedReport(dayReport(entries, projects, Date.now()));
-        archived = true;
+/**
+ * `archiveIn`: null when the day archive is in the store, else a promise that
+ * resolves once it is, so a backup is never written without it.
+ */
+export const createBackupSlice =
+  (archiveIn: () => Promise<unknown> | null = () => null): SliceCreator<BackupActions> =>
+  (set, get) => ({
+    performAutoBackup: async () => {
+      try {
+        // The content is the state at the call, unless the archive is still to come.
+        const archive = archiveIn();
+        if (archive) await archive;
+        return await writeBackups(get(), SILENT);
+      } catch {
+        return { defaultWritten: false, extraWritten: null };
       }
-      console.log('Pomyślnie zamknięto dzień i zarchiwizowano dane!');
-    } catch (error) {
-      console.error('Błąd podczas archiwizacji dnia:', error);
-    }
-    return { ...outcome, archived };
-  },
-  addSyncedReport: (report) =>
-    set((s) => ({
-      syncedReports: mergeReport(s.syncedReports, report),
-      entries: [],
-      totalSecondsToday: 0,
-    })),
-});
+    },
+    endDayArchive: async () => {
+      let outcome: BackupOutcome = { defaultWritten: false, extraWritten: null };
+      try {
+        const archive = archiveIn();
+        if (archive) await archive;
+        outcome = await writeBackups(get(), DAY_LOG);
+      } catch {
+        // writeBackups handles its own failures; this only guards the promise.
+      }
+      let archived = false;
+      try {
+        // The entries are read now, so what was recorded during the writes is archived too.
+        const { entries, projects, addSyncedReport } = get();
+        if (entries.length > 0) {
+          addSyncedReport(dayReport(entries, projects, Date.now()));
+          archived = true;
+        }
+        console.log('Pomyślnie zamknięto dzień i zarchiwizowano dane!');
+      } catch (error) {
+        console.error('Błąd podczas archiwizacji dnia:', error);
+      }
+      return { ...outcome, archived };
+    },
+    addSyncedReport: (report) =>
+      set((s) => ({
+        syncedReports: mergeReport(s.syncedReports, report),
+        entries: [],
+        totalSecondsToday: 0,
+      })),
+  });

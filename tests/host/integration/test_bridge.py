@@ -66,7 +66,8 @@ class BridgeTest(unittest.TestCase):
         self.assertEqual(set(seen.values()), {"object"}, seen)
         self.assertEqual(
             page.evaluate(f"Object.keys({SHELL}).sort()"),
-            ["createFolder", "documentsFolder", "invoke", "listen", "pickFolder", "readStore"],
+            ["createFolder", "documentsFolder", "invoke", "listen", "pickFolder", "readStore",
+             "readStoreParts"],
         )
 
     def test_unknown_request_is_rejected_with_a_plain_string(self):

@@ -22,8 +22,8 @@ class StoreTest(unittest.TestCase):
     def test_a_sigkill_at_any_moment_keeps_every_answered_write_and_a_readable_document(self):
         rng = random.Random(int(os.environ.get("OSTREV_STORE_SEED", "18")))
         with hostlib.Session() as session:
-            # Two months of history: the size at which local storage used to give up.
-            year = year_parts(days=60)
+            # A year of history, most of it read after the first paint.
+            year = year_parts()
             seed_store(session.home, year)
             seeded = [body for name, _, body in year if name.startswith("report:")]
             setup = session.start_host()

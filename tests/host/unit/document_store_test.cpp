@@ -348,5 +348,53 @@ TEST(StoredDocumentReply, CarriesTheStateAndEveryPartAsText) {
   EXPECT_EQ(none["parts"], json::array());
 }
 
+struct SelectionCase {
+  const char* query;
+  PartSelection::Mode mode;
+  const char* prefix;
+};
+
+class PartSelectionTable : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(PartSelectionTable, ReadsTheModeAndPrefixFromTheQuery) {
+  const auto selection = parse_part_selection(GetParam().query);
+  EXPECT_EQ(selection.mode, GetParam().mode) << GetParam().query;
+  EXPECT_EQ(selection.prefix, GetParam().prefix) << GetParam().query;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, PartSelectionTable,
+    ::testing::Values(SelectionCase{"", PartSelection::Mode::all, ""},
+                      SelectionCase{"lz4k1", PartSelection::Mode::all, ""},
+                      SelectionCase{"hold-back=report:", PartSelection::Mode::hold_back, "report:"},
+                      SelectionCase{"hold-back=report:&lz4k1", PartSelection::Mode::hold_back,
+                                    "report:"},
+                      SelectionCase{"t=1&only=report:", PartSelection::Mode::only, "report:"},
+                      // An empty prefix would select every part: read as a plain read.
+                      SelectionCase{"only=", PartSelection::Mode::all, ""},
+                      SelectionCase{"hold-backs=report:", PartSelection::Mode::all, ""}));
+
+TEST(StoredDocumentReply, HoldsBackTheSelectedPartsOrAnswersThemAlone) {
+  TempFolder temp;
+  SqliteDocumentStore store(temp.path() / "document.sqlite");
+  ASSERT_FALSE(store.write(put({{"document", 0, "{}"},
+                                {"report:-2", -2, "{\"a\":1}"},
+                                {"report:-1", -1, "{\"b\":2}"},
+                                {"aside:x", 0, "old"}})));
+  StoreStatus status;
+  status.state = "ready";
+  const auto held = json::parse(
+      stored_document_reply(&store, status, {PartSelection::Mode::hold_back, "report:"}));
+  EXPECT_EQ(held["parts"], (json{{"aside:x", 0, "old"}, {"document", 0, "{}"}}));
+  EXPECT_EQ(held["heldBack"],
+            json::array({json::array({"report:-2", -2}), json::array({"report:-1", -1})}));
+
+  const auto only =
+      json::parse(stored_document_reply(&store, status, {PartSelection::Mode::only, "report:"}));
+  EXPECT_EQ(only["parts"], (json{{"report:-2", -2, "{\"a\":1}"}, {"report:-1", -1, "{\"b\":2}"}}));
+  EXPECT_FALSE(only.contains("heldBack"));
+  EXPECT_EQ(only["state"], "ready");
+}
+
 }  // namespace
 }  // namespace ostrev
