@@ -156,6 +156,27 @@ export function readHostDocument(
   return { ...read, hostAside: { name, text: text ?? JSON.stringify(ours) } };
 }
 
+/**
+ * Resolves once the page has painted (two frames on), so that the archive's
+ * transfer, which shares the program's scheme with the page's own files, and
+ * its parsing come after the first paint, not before it.
+ */
+function afterFirstPaint(): Promise<void> {
+  if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined') {
+    return Promise.resolve();
+  }
+  return new Promise((resolve) => {
+    // Frames do not come while the page is hidden; the archive must come anyway.
+    const fallback = setTimeout(resolve, 1000);
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() => {
+        clearTimeout(fallback);
+        setTimeout(resolve, 0);
+      }),
+    );
+  });
+}
+
 function documentReadable(parts: HostPart[]): boolean {
   return (
     readStoredText(joinParts(parts.filter(([name]) => name === DOCUMENT_PART))).kind === 'loaded'
@@ -286,7 +307,8 @@ export function attachHostPersistence(
   }
 
   if (waiting) {
-    host.readParts!(REPORT_PREFIX)
+    afterFirstPaint()
+      .then(() => host.readParts!(REPORT_PREFIX))
       .then(receiveArchive)
       .catch((error: unknown) => {
         // Contents not known must not be written over: this session keeps its changes in memory.

@@ -62,8 +62,14 @@ export function holdBackParts(fake: FakeHostStore): DeferredArchive {
   fake.readParts = (prefix: string) =>
     new Promise((resolve, reject) => pending.push({ prefix, resolve, reject }));
   const settle = () => new Promise((r) => setTimeout(r, 0));
+  // The page asks for the held-back parts only after its first paint.
+  const asked = async () => {
+    for (let i = 0; i < 200 && pending.length === 0; i++)
+      await new Promise((r) => setTimeout(r, 10));
+  };
   return {
     async release() {
+      await asked();
       for (const read of pending.splice(0)) {
         read.resolve({
           ...fake.answer,
@@ -73,6 +79,7 @@ export function holdBackParts(fake: FakeHostStore): DeferredArchive {
       await settle();
     },
     async refuse(reason) {
+      await asked();
       for (const read of pending.splice(0)) read.reject(reason);
       await settle();
     },
