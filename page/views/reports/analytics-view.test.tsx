@@ -1,6 +1,7 @@
 // The view works its model again when its records or the filter change, never
 // on the tracker's one-second tick, and the archived days only when they, the
-// projects or the filter change; the share list expands once.
+// projects or the filter change (not when it is opened again); the share list
+// expands once.
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { appStore } from '../../store/app-store';
 import { buildEntry, buildProject, buildReport } from '../../testing/builders';
@@ -85,6 +86,10 @@ it('recomputes on its records and the filter only, not on the tick', () => {
   expect(calls()).toEqual([1, 3, 5]);
   act(() => appStore.setState({ syncedReports: [] }));
   expect(calls()).toEqual([2, 4, 6]);
+  // Opened again over the same records, the view needs only the live day.
+  view.unmount();
+  render(<AnalyticsView showOnlyBillable />);
+  expect(calls()).toEqual([2, 4, 7]);
 });
 
 it('shows eight of nine applications until "Pokaż więcej (1) " is pressed', () => {

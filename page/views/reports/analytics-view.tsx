@@ -1,5 +1,5 @@
 // The view "analytics": where the recorded time went, over the whole history.
-import { useMemo, useState } from 'react';
+import { useMemo } from 'react';
 import { useAppStore } from '../../store/app-store';
 import { ActivityHeatmap } from './activity-heatmap';
 import { ActivityStrip } from './activity-strip';
@@ -9,22 +9,25 @@ import { SwitchingSection } from './switching-section';
 import { RankingLists, RevenueSection, TotalCards } from './totals-section';
 import { WorkQualityCalendar } from './work-quality-calendar';
 
+// The archived days' parts are kept while the archive, the projects, the
+// filter and the day stay the same, across openings of the view too: they are
+// figures of the records alone, so the view still shows what a fresh build would.
+const modelOf = createAnalyticsModelMemo();
+
 /**
  * Reads only the four records it shows, so the tracker's one-second tick
  * (which changes the live counters) never makes it work the model again; a
- * change of the live records works the live day only, the archived days'
- * parts are kept while the archive, the projects, the filter and the day stay.
+ * change of the live records works the live day only.
  */
 export function useAnalyticsModel(showOnlyBillable: boolean) {
   const entries = useAppStore((s) => s.entries);
   const syncedReports = useAppStore((s) => s.syncedReports);
   const projects = useAppStore((s) => s.projects);
   const contextSwitches = useAppStore((s) => s.contextSwitches);
-  const [modelOf] = useState(createAnalyticsModelMemo);
   return useMemo(
     () =>
       modelOf({ entries, syncedReports, projects, contextSwitches, showOnlyBillable }, new Date()),
-    [modelOf, entries, syncedReports, projects, contextSwitches, showOnlyBillable],
+    [entries, syncedReports, projects, contextSwitches, showOnlyBillable],
   );
 }
 
