@@ -1,5 +1,6 @@
 // The weekday-by-hour grid with its two totals and legend.
 import { Activity, BrainCircuit } from 'lucide-react';
+import { Panel } from './panel';
 import { cellColor, cellHoverText, WEEKDAY_LABELS, type HeatMap } from './heat-map-model';
 
 const HOURS = Array.from({ length: 24 }, (_, h) => h);
@@ -25,11 +26,7 @@ function Tile({ icon, value, label }: { icon: React.ReactNode; value: number; la
 
 export function ActivityHeatmap({ heatMap }: { heatMap: HeatMap }) {
   return (
-    <section
-      className="glass-panel rounded-box p-5"
-      data-testid="heat-map"
-      aria-label="Mapa Cieplna Aktywności"
-    >
+    <Panel label="Mapa Cieplna Aktywności" testId="heat-map">
       <div className="mb-4 flex flex-wrap items-start justify-between gap-3">
         <div>
           <h2 className="text-lg font-black text-main">Mapa Cieplna Aktywności</h2>
@@ -83,6 +80,6 @@ export function ActivityHeatmap({ heatMap }: { heatMap: HeatMap }) {
           </span>
         ))}
       </div>
-    </section>
+    </Panel>
   );
 }

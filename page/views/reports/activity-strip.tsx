@@ -9,6 +9,7 @@ import {
   type TooltipContentProps,
 } from 'recharts';
 import { minutesText } from './analytics-texts';
+import { Panel } from './panel';
 import { clampOffset, stripDays, type StripDay } from './activity-strip-model';
 
 function DayTooltip({ active, payload }: TooltipContentProps) {
@@ -42,11 +43,7 @@ export function ActivityStrip({
   const end = strip[strip.length - 1];
 
   return (
-    <section
-      className="glass-panel rounded-box p-5"
-      data-testid="activity-strip"
-      aria-label="Aktywność"
-    >
+    <Panel label="Aktywność" testId="activity-strip">
       <div className="flex flex-wrap items-start justify-between gap-3">
         <div>
           <h3 className="text-sm font-bold text-main" data-testid="strip-title">
@@ -136,6 +133,6 @@ export function ActivityStrip({
           </div>
         )}
       </div>
-    </section>
+    </Panel>
   );
 }

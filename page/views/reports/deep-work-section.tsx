@@ -9,6 +9,7 @@ import {
 } from 'recharts';
 import { minutesText } from './analytics-texts';
 import { chainText, type DeepWorkStats, type TrendDay } from './focus-model';
+import { Panel, PanelGroup } from './panel';
 import { StatCard } from './stat-card';
 
 function TrendTooltip({ active, payload }: TooltipContentProps) {
@@ -33,10 +34,10 @@ function TrendTooltip({ active, payload }: TooltipContentProps) {
 
 function TrendChart({ trend }: { trend: TrendDay[] }) {
   return (
-    <section
-      className="glass-panel flex min-w-0 flex-col rounded-box p-5"
-      aria-label="Trend (Ostatnie 7 dni)"
-      data-testid="deep-work-trend"
+    <Panel
+      label="Trend (Ostatnie 7 dni)"
+      testId="deep-work-trend"
+      className="flex min-w-0 flex-col"
     >
       <h3 className="text-[10px] font-black uppercase tracking-widest text-muted">
         Trend (Ostatnie 7 dni)
@@ -64,14 +65,13 @@ function TrendChart({ trend }: { trend: TrendDay[] }) {
           </LineChart>
         </ResponsiveContainer>
       </div>
-    </section>
+    </Panel>
   );
 }
 
 export function DeepWorkSection({ stats }: { stats: DeepWorkStats }) {
   return (
-    <section className="space-y-4" aria-label="Analityka Głębokiej Pracy (Deep Work)">
-      <h2 className="text-xl font-black text-main">Analityka Głębokiej Pracy (Deep Work)</h2>
+    <PanelGroup title="Analityka Głębokiej Pracy (Deep Work)">
       <div className="grid grid-cols-1 gap-4 md:grid-cols-3">
         <StatCard
           title="Łącznie Deep Work"
@@ -87,6 +87,6 @@ export function DeepWorkSection({ stats }: { stats: DeepWorkStats }) {
         />
         <TrendChart trend={stats.trend} />
       </div>
-    </section>
+    </PanelGroup>
   );
 }

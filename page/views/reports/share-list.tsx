@@ -2,6 +2,7 @@
 import { ChevronDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { minutesText } from './analytics-texts';
+import { Panel } from './panel';
 import type { RankingRow } from './analytics-model';
 import { shareRows } from './share-list-model';
 
@@ -19,11 +20,7 @@ export function ShareList({ title, data, maxItems = 6, totalValue }: Props) {
   const hidden = rows.length - shown.length;
 
   return (
-    <section
-      className="glass-panel flex min-w-0 flex-col rounded-box p-5"
-      aria-label={title}
-      data-testid="share-list"
-    >
+    <Panel label={title} testId="share-list" className="flex min-w-0 flex-col">
       <h3 className="mb-4 text-sm font-bold text-main">{title}</h3>
       {rows.length === 0 ? (
         <p className="flex flex-1 items-center justify-center py-6 text-center text-xs text-muted">
@@ -71,6 +68,6 @@ export function ShareList({ title, data, maxItems = 6, totalValue }: Props) {
           <ChevronDown size={14} />
         </button>
       )}
-    </section>
+    </Panel>
   );
 }

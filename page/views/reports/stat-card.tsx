@@ -1,5 +1,6 @@
 // A figure card of the analytics view: a title, a large value and a line.
 import type { ReactNode } from 'react';
+import { Panel } from './panel';
 
 interface Props {
   title: string;
@@ -10,11 +11,7 @@ interface Props {
 
 export function StatCard({ title, value, line, testId }: Props) {
   return (
-    <section
-      className="glass-panel min-w-0 rounded-box p-5"
-      aria-label={title}
-      data-testid={testId}
-    >
+    <Panel label={title} testId={testId} className="min-w-0">
       <h3 className="text-[10px] font-black uppercase tracking-widest text-muted">{title}</h3>
       <p
         className="mt-2 truncate text-2xl font-black tabular-nums text-main"
@@ -23,6 +20,6 @@ export function StatCard({ title, value, line, testId }: Props) {
         {value}
       </p>
       {line && <p className="mt-1 text-[11px] text-muted">{line}</p>}
-    </section>
+    </Panel>
   );
 }

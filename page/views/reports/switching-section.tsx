@@ -1,11 +1,11 @@
 // Today's context switching: four figure cards and the most frequent transitions.
 import { averageFocusText, longestSessionText, type SwitchStats } from './focus-model';
+import { Panel, PanelGroup } from './panel';
 import { StatCard } from './stat-card';
 
 export function SwitchingSection({ stats }: { stats: SwitchStats }) {
   return (
-    <section className="space-y-4" aria-label="Fragmentacja Pracy (Context Switching)">
-      <h2 className="text-xl font-black text-main">Fragmentacja Pracy (Context Switching)</h2>
+    <PanelGroup title="Fragmentacja Pracy (Context Switching)">
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2 xl:grid-cols-4">
         <StatCard
           title="Przełączeń (Dziś)"
@@ -33,7 +33,7 @@ export function SwitchingSection({ stats }: { stats: SwitchStats }) {
         />
       </div>
       {stats.topTransitions.length > 0 && (
-        <section className="glass-panel rounded-box p-5" data-testid="transitions">
+        <Panel testId="transitions">
           <h3 className="mb-3 text-sm font-bold text-main">
             Najczęstsze rozpraszacze (Ścieżki przejść)
           </h3>
@@ -53,8 +53,8 @@ export function SwitchingSection({ stats }: { stats: SwitchStats }) {
               </li>
             ))}
           </ol>
-        </section>
+        </Panel>
       )}
-    </section>
+    </PanelGroup>
   );
 }

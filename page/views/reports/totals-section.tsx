@@ -1,6 +1,7 @@
 // The three total cards, the five rankings and the revenue cards.
 import type { Rankings, Revenue, Totals } from './analytics-model';
 import { amountText, minutesText } from './analytics-texts';
+import { PanelGroup } from './panel';
 import { ShareList } from './share-list';
 import { StatCard } from './stat-card';
 
@@ -27,51 +28,51 @@ export function TotalCards({ totals }: { totals: Totals }) {
   );
 }
 
+// The rankings in two rows: applications and titles show eight rows, the rest six.
+const RANKING_ROWS: Array<{ grid: string; lists: Array<[keyof Rankings, string]>; rows: number }> =
+  [
+    {
+      grid: 'md:grid-cols-2',
+      rows: 8,
+      lists: [
+        ['applications', 'Najczęściej używane aplikacje'],
+        ['windowTitles', 'Najczęstsze tytuły okien'],
+      ],
+    },
+    {
+      grid: 'md:grid-cols-2 xl:grid-cols-3',
+      rows: 6,
+      lists: [
+        ['categories', 'Podział na Kategorie'],
+        ['projects', 'Podział na Projekty'],
+        ['domains', 'Najczęstsze domeny internetowe'],
+      ],
+    },
+  ];
+
 export function RankingLists({ rankings, total }: { rankings: Rankings; total: number }) {
   return (
     <>
-      <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
-        <ShareList
-          title="Najczęściej używane aplikacje"
-          data={rankings.applications}
-          maxItems={8}
-          totalValue={total}
-        />
-        <ShareList
-          title="Najczęstsze tytuły okien"
-          data={rankings.windowTitles}
-          maxItems={8}
-          totalValue={total}
-        />
-      </div>
-      <div className="grid grid-cols-1 gap-4 md:grid-cols-2 xl:grid-cols-3">
-        <ShareList
-          title="Podział na Kategorie"
-          data={rankings.categories}
-          maxItems={6}
-          totalValue={total}
-        />
-        <ShareList
-          title="Podział na Projekty"
-          data={rankings.projects}
-          maxItems={6}
-          totalValue={total}
-        />
-        <ShareList
-          title="Najczęstsze domeny internetowe"
-          data={rankings.domains}
-          maxItems={6}
-          totalValue={total}
-        />
-      </div>
+      {RANKING_ROWS.map(({ grid, rows, lists }) => (
+        <div key={grid} className={`grid grid-cols-1 gap-4 ${grid}`}>
+          {lists.map(([key, title]) => (
+            <ShareList
+              key={key}
+              title={title}
+              data={rankings[key]}
+              maxItems={rows}
+              totalValue={total}
+            />
+          ))}
+        </div>
+      ))}
     </>
   );
 }
 
 export function RevenueSection({ revenue }: { revenue: Revenue }) {
   return (
-    <section className="space-y-4">
-      <h2 className="text-xl font-black text-main">Finanse</h2>
+    <PanelGroup title="Finanse">
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
         <StatCard
           title="Przychód (Dzisiaj)"
@@ -86,6 +87,6 @@ export function RevenueSection({ revenue }: { revenue: Revenue }) {
           testId="card-revenue-month"
         />
       </div>
-    </section>
+    </PanelGroup>
   );
 }

@@ -1,7 +1,9 @@
 // The live entries on a vertical time axis: merged work blocks, applications,
 // activity bars and short distractions, side by side.
 import { Activity, AlertTriangle, MessageSquare, Zap } from 'lucide-react';
+import type { ReactNode } from 'react';
 import { LegendCard } from './legend-card';
+import { Panel } from './panel';
 import {
   activityWidth,
   isDistraction,
@@ -22,41 +24,52 @@ html.dark .custom-scrollbar::-webkit-scrollbar-thumb { background: rgba(255,255,
 
 const at = (top: number, height: number) => ({ top: `${top}%`, height: `${height}%` });
 
+// Each kind's tile: icon, title, line, text colour and background.
+const LEGEND: Array<[ReactNode, string, string, string, string]> = [
+  [
+    <Zap size={12} />,
+    'Skupienie',
+    'Praca w skupieniu',
+    'text-emerald-600 dark:text-emerald-400',
+    'bg-emerald-50 dark:bg-emerald-500/10',
+  ],
+  [
+    <MessageSquare size={12} />,
+    'Komunikacja',
+    'Spotkania i wiadomości',
+    'text-amber-600 dark:text-amber-400',
+    'bg-amber-50 dark:bg-amber-500/10',
+  ],
+  [
+    <Activity size={12} />,
+    'Mieszane',
+    'Normalna praca',
+    'text-zinc-600 dark:text-zinc-400',
+    'bg-zinc-50 dark:bg-zinc-500/10',
+  ],
+  [
+    <AlertTriangle size={12} />,
+    'Strata Czasu',
+    'Rozpraszacze i przerywniki',
+    'text-rose-600 dark:text-rose-400',
+    'bg-rose-50 dark:bg-rose-500/10',
+  ],
+];
+
 function Legend() {
   return (
     <div className="grid grid-cols-2 gap-2 md:grid-cols-4">
-      <LegendCard
-        icon={<Zap size={12} />}
-        title="Skupienie"
-        desc="Praca w skupieniu"
-        color="text-emerald-600 dark:text-emerald-400"
-        bg="bg-emerald-50 dark:bg-emerald-500/10"
-        border="border-transparent"
-      />
-      <LegendCard
-        icon={<MessageSquare size={12} />}
-        title="Komunikacja"
-        desc="Spotkania i wiadomości"
-        color="text-amber-600 dark:text-amber-400"
-        bg="bg-amber-50 dark:bg-amber-500/10"
-        border="border-transparent"
-      />
-      <LegendCard
-        icon={<Activity size={12} />}
-        title="Mieszane"
-        desc="Normalna praca"
-        color="text-zinc-600 dark:text-zinc-400"
-        bg="bg-zinc-50 dark:bg-zinc-500/10"
-        border="border-transparent"
-      />
-      <LegendCard
-        icon={<AlertTriangle size={12} />}
-        title="Strata Czasu"
-        desc="Rozpraszacze i przerywniki"
-        color="text-rose-600 dark:text-rose-400"
-        bg="bg-rose-50 dark:bg-rose-500/10"
-        border="border-transparent"
-      />
+      {LEGEND.map(([icon, title, desc, color, bg]) => (
+        <LegendCard
+          key={title}
+          icon={icon}
+          title={title}
+          desc={desc}
+          color={color}
+          bg={bg}
+          border="border-transparent"
+        />
+      ))}
     </div>
   );
 }
@@ -71,7 +84,7 @@ export function WorkQualityCalendar({ calendar }: { calendar: QualityCalendar | 
   const span = range.endHour - range.startHour;
 
   return (
-    <section className="glass-panel rounded-box p-5" data-testid="quality-calendar">
+    <Panel testId="quality-calendar">
       <style>{SCROLLBAR_RULES}</style>
       <h2 className="flex items-center gap-2 text-lg font-black text-main">
         <Activity size={18} className="text-purple-500" />
@@ -160,6 +173,6 @@ export function WorkQualityCalendar({ calendar }: { calendar: QualityCalendar | 
           </div>
         </div>
       </div>
-    </section>
+    </Panel>
   );
 }
