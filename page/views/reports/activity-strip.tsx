@@ -128,7 +128,10 @@ export function ActivityStrip({
             className="pointer-events-none absolute inset-y-0 right-0 z-10 flex w-[45px] flex-col items-center"
             data-testid="strip-today"
           >
-            <span className="text-[9px] font-bold text-purple-500">Dzisiaj</span>
+            {/* On a chip, so it stays readable when today's bar reaches the top. */}
+            <span className="rounded-sm bg-surface/90 px-1 text-[9px] font-bold leading-tight text-purple-500">
+              Dzisiaj
+            </span>
             <span className="mt-0.5 flex-1 border-l border-dashed border-purple-400" />
           </div>
         )}
