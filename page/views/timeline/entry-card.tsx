@@ -16,6 +16,9 @@ import {
 } from './model';
 import { RuleSelect } from './rule-select';
 
+/** The footer's acceptance box, the same in both of its states. */
+const ACCEPT_SLOT = 'inline-flex h-7 min-w-[7rem] items-center whitespace-nowrap';
+
 export function EntryMarker({ entry }: { entry: TimeEntry }) {
   const look = entry.userVerified
     ? 'border-emerald-500 bg-emerald-500 text-white'
@@ -126,14 +129,16 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
         </div>
       )}
       <footer className="mt-3 flex flex-wrap items-center justify-between gap-2 border-t border-white/5 pt-3">
+        {/* One box for both states, as tall as the button and as wide as the
+            wider of the two, so that accepting never reflows the footer. */}
         {entry.userVerified ? (
-          <span className="inline-flex items-center gap-1 text-xs font-bold text-emerald-500">
+          <span className={`${ACCEPT_SLOT} gap-1 text-xs font-bold text-emerald-500`}>
             <Check size={14} /> Zweryfikowane
           </span>
         ) : (
           <button
             type="button"
-            className="btn-secondary px-3 py-1 text-xs"
+            className={`${ACCEPT_SLOT} btn-secondary justify-center px-3 text-xs`}
             onClick={() => appStore.getState().acceptEntry(entry.id)}
           >
             Zaakceptuj

@@ -15,7 +15,9 @@ export function RuleSelect({ application }: { application: string }) {
         appStore.getState().addRule(application, action);
         window.alert('Dodano regułę dla: ' + application);
       }}
-      className="px-2 py-1 text-[10px] font-bold"
+      // As wide as its placeholder, not as its longest choice: the open list
+      // still shows the choices whole.
+      className="w-24 px-2 py-1 text-[10px] font-bold"
     >
       <option value="" disabled>
         + REGUŁA

@@ -1,11 +1,12 @@
 // The view "timeline": the day's entries as one vertical timeline, newest at
 // the top, with the figures above and the day's close below.
-import { useMemo, useState, type ReactNode } from 'react';
+import { useMemo, useRef, useState, type ReactNode } from 'react';
 import { motion } from 'motion/react';
 import { useAppStore } from '../../store/app-store';
 import { ClusterCard, ClusterMarker } from './cluster-card';
 import { DaySummaryOpener, DaySummaryPanel } from './day-summary-panel';
 import { EntryCard, EntryMarker } from './entry-card';
+import { itemKeys } from './item-keys';
 import { LiveEventCard, LiveMarker } from './live-event-card';
 import { buildTimeline, filterEntries, type TimelineItem } from './model';
 import { StatCards } from './stat-cards';
@@ -34,11 +35,18 @@ function TimelineItems({ items }: { items: TimelineItem[] }) {
   const projects = useAppStore((s) => s.projects);
   const tasks = useAppStore((s) => s.tasks);
   const tags = useAppStore((s) => s.tags);
+  // A cluster stays the same card while it keeps a member (see item-keys.ts).
+  const byMember = useRef<ReadonlyMap<string, string>>(new Map());
+  const keys = useMemo(() => {
+    const next = itemKeys(items, byMember.current);
+    byMember.current = next.byMember;
+    return next.keys;
+  }, [items]);
   return (
     <>
       {items.map((it, index) => (
         <motion.div
-          key={it.type + ':' + it.item.id}
+          key={keys[index]}
           initial={{ opacity: 0, y: 10 }}
           animate={{ opacity: 1, y: 0 }}
           transition={{ delay: index * 0.05 }}
