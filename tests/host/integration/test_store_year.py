@@ -40,8 +40,11 @@ class StoreTest(unittest.TestCase):
             # The end of the day backs up what the page holds: the whole year.
             self.assertTrue(click_text(page, "Zakończ Dzień"))
             folder = os.path.join(session.home, "Documents", "Ostrev_Backups")
+            # The writer's temporary file sits beside it until the rename: only the
+            # finished backup's own name counts.
             path = hostlib.wait_until(
-                lambda: next((os.path.join(folder, n) for n in os.listdir(folder)), None)
+                lambda: next((os.path.join(folder, n) for n in os.listdir(folder)
+                              if n.endswith(".json")), None)
                 if os.path.isdir(folder) else None, what="the end-of-day backup")
             backup = hostlib.wait_until(lambda: _read_json(path), what="the whole backup file")
             self.assertEqual(len(backup["syncedReports"]), 250)
