@@ -2,48 +2,24 @@
 // (75,000 entries), archived for the calendar and the projects, and left live
 // for the timesheet's worst case (a year never archived).
 import { bench, describe } from 'vitest';
-import type { SyncedReport, TimeEntry } from '../page/store/records';
 import { localDayKey } from '../page/store/time-helpers';
 import { buildDayMap, cellLines } from '../page/views/work/calendar-model';
 import { clusterEntries, layoutClusters } from '../page/views/work/drawer-model';
 import { projectTimes } from '../page/views/work/projects-model';
 import { buildMinuteTable, daySums, weekDays, weekRows } from '../page/views/work/timesheet-model';
 import { buildProject } from '../page/testing/builders';
+import { archivedReports, DAYS, yearDay } from './year-history';
 
-const DAYS = 250;
-const PER_DAY = 300;
 const projects = Array.from({ length: 12 }, (_, i) => buildProject({ id: `p_${i}` }));
 
-function day(d: number): TimeEntry[] {
-  const start = new Date(2025, 0, 1 + d, 7).getTime();
-  return Array.from({ length: PER_DAY }, (_, i) => {
-    const t = start + i * 150_000;
-    return {
-      id: `t_${d}_${i}`,
-      startTime: new Date(t).toISOString(),
-      endTime: new Date(t + 120_000).toISOString(),
-      durationMinutes: 2,
-      application: i % 2 ? 'Code' : 'Google Chrome',
-      windowTitle: `okno ${i % 17}`,
-      category: i % 2 ? 'development' : 'research',
-      status: 'active',
-      isBillable: true,
-      userVerified: false,
-      ...(i % 5 ? { projectId: `p_${(d + i) % 12}`, phaseIdx: i % 3 } : {}),
-      ...(i % 7 === 0 ? { taskId: `task_${i % 4}` } : {}),
-    };
-  });
-}
+const day = (d: number) =>
+  yearDay(d, (i) => ({
+    ...(i % 5 ? { projectId: `p_${(d + i) % 12}`, phaseIdx: i % 3 } : {}),
+    ...(i % 7 === 0 ? { taskId: `task_${i % 4}` } : {}),
+  }));
 
 const days = Array.from({ length: DAYS }, (_, d) => day(d));
-const reports: SyncedReport[] = days
-  .map((entries, d) => ({
-    date: new Date(2025, 0, 1 + d, 18).toISOString(),
-    totalSeconds: PER_DAY * 120,
-    estimatedEarnings: 0,
-    entries,
-  }))
-  .reverse();
+const reports = archivedReports(days);
 const live = days.flat().reverse();
 const week = weekDays(new Date(2025, 8, 1)).map(localDayKey);
 const todayKey = localDayKey(new Date(2025, 8, 10));
