@@ -58,7 +58,8 @@ export function DaySummaryPanel({ onClose }: { onClose: () => void }) {
     <motion.section
       initial={{ opacity: 0, y: 20 }}
       animate={{ opacity: 1, y: 0 }}
-      className="glass-panel mt-10 space-y-6 p-6"
+      // Unblurred over the page's own background: its totals change every second.
+      className="glass-panel mt-10 space-y-6 p-6 backdrop-filter-none"
       aria-label="Podsumowanie Dnia"
     >
       <header className="flex items-start justify-between gap-4">

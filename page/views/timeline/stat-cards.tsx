@@ -14,9 +14,11 @@ import {
   rateFromField,
 } from './model';
 
+// Unblurred glass: behind it is only the page's own smooth background, and a
+// backdrop blur would be recomputed for every change of the figures inside.
 function StatCard({ title, children }: { title: string; children: React.ReactNode }) {
   return (
-    <section className="glass-panel min-w-0 p-4" aria-label={title}>
+    <section className="glass-panel min-w-0 p-4 backdrop-filter-none" aria-label={title}>
       <h2 className="mb-2 text-[10px] font-black uppercase tracking-widest text-muted">{title}</h2>
       {children}
     </section>
