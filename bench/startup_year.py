@@ -34,13 +34,19 @@ def main(runs):
             hostlib.wait_until(lambda: page.try_evaluate(TIMELINE), interval=0.01, what="the timeline")
             shown = time.monotonic() - started
             in_page = page.evaluate("performance.now()")
+            # The probe's own questions wait while the page parses the archive, so
+            # "shown" can lag the real paint; the engine's paint time does not.
+            painted = page.evaluate(
+                "(performance.getEntriesByName('first-contentful-paint')[0] || {startTime: NaN}).startTime")
+            navigation = shown * 1000 - in_page
             reads = page.evaluate(
                 "(async () => { const s = window.__OSTREV_SHELL__; let t = performance.now();"
                 " s.readStore('report:'); const first = performance.now() - t; t = performance.now();"
                 " await s.readStoreParts('report:'); const archive = performance.now() - t;"
                 " return [first, archive]; })()")
-            print(f"run {run + 1}: timeline shown {shown * 1000:.0f} ms after the start "
-                  f"(page {in_page:.0f} ms after its navigation; the start-up read {reads[0]:.0f} ms, "
+            print(f"run {run + 1}: timeline shown {shown * 1000:.0f} ms after the start, as the probe saw it; "
+                  f"first contentful paint {navigation + painted:.0f} ms after the start "
+                  f"({painted:.0f} ms after the navigation; the start-up read {reads[0]:.0f} ms, "
                   f"the archive read after the first paint {reads[1]:.0f} ms)")
             host.stop()
 
