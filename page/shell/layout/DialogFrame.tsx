@@ -117,7 +117,7 @@ function OpenFrame({
         aria-modal="true"
         aria-labelledby={labelledBy}
         tabIndex={-1}
-        className={`glass-panel custom-scrollbar relative max-h-full w-full overflow-y-auto outline-none ${overBlurred ? 'backdrop-filter-none' : ''} ${panelClassName}`}
+        className={`glass-panel custom-scrollbar relative max-h-full w-full overflow-y-auto outline-none ${overBlurred ? 'dialog-over-blur' : ''} ${panelClassName}`}
         initial={{ opacity: 0, scale: 0.95 }}
         animate={{ opacity: 1, scale: 1 }}
         exit={{ opacity: 0, scale: 0.95 }}
