@@ -6,8 +6,8 @@ import { buildTimeline } from './model';
 // Oldest first: "p:a" is an entry of id a in project p.
 function list(...oldestFirst: string[]): TimeEntry[] {
   return oldestFirst
-    .map((spec) => {
-      const [projectId, id] = spec.split(':');
+    .map((item) => {
+      const [projectId, id] = item.split(':');
       return entry({ id, projectId });
     })
     .reverse();

@@ -52,3 +52,18 @@ def wait_stored(home, predicate, what):
 
 def report_bodies(home):
     return [body for name, _, body in parts(home) if name.startswith("report:")]
+
+
+def integrity(home):
+    """SQLite's own check of the stored file: "ok" when it is whole."""
+    with contextlib.closing(sqlite3.connect(store_path(home), timeout=30)) as db:
+        return db.execute("PRAGMA quick_check").fetchone()[0]
+
+
+def read_json(path):
+    """The JSON in a file, or None while it cannot be read whole."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None

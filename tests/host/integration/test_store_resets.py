@@ -71,18 +71,5 @@ class StoreTest(unittest.TestCase):
             self.assertEqual(host.stop(), 0, host.output())
 
 
-def _read_json(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return None
-
-
-def _integrity(home):
-    with contextlib.closing(sqlite3.connect(storelib.store_path(home), timeout=30)) as db:
-        return db.execute("PRAGMA quick_check").fetchone()[0]
-
-
 if __name__ == "__main__":
     unittest.main()

@@ -51,25 +51,12 @@ class StoreTest(unittest.TestCase):
                 host.wait_exit()
                 host.kill()
 
-                self.assertEqual(_integrity(session.home), "ok", f"run {run}")
+                self.assertEqual(storelib.integrity(session.home), "ok", f"run {run}")
                 state = storelib.stored_state(session.home)
                 self.assertIsNotNone(state, f"run {run}")
                 self.assertEqual(report_bodies(session.home), seeded, f"run {run}")
                 probe = dict((n, b) for n, _, b in storelib.parts(session.home)).get("probe", "-1")
                 self.assertGreaterEqual(int(probe), answered, f"run {run}")
-
-
-def _read_json(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return None
-
-
-def _integrity(home):
-    with contextlib.closing(sqlite3.connect(storelib.store_path(home), timeout=30)) as db:
-        return db.execute("PRAGMA quick_check").fetchone()[0]
 
 
 if __name__ == "__main__":

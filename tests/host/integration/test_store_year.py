@@ -46,25 +46,12 @@ class StoreTest(unittest.TestCase):
                 lambda: next((os.path.join(folder, n) for n in os.listdir(folder)
                               if n.endswith(".json")), None)
                 if os.path.isdir(folder) else None, what="the end-of-day backup")
-            backup = hostlib.wait_until(lambda: _read_json(path), what="the whole backup file")
+            backup = hostlib.wait_until(lambda: storelib.read_json(path), what="the whole backup file")
             self.assertEqual(len(backup["syncedReports"]), 250)
             self.assertEqual(backup["syncedReports"], [json.loads(b) for b in seeded])
             self.assertTrue(backup["isDarkMode"])
             self.assertEqual(page.errors, [])
             self.assertEqual(second.stop(), 0, second.output())
-
-
-def _read_json(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return None
-
-
-def _integrity(home):
-    with contextlib.closing(sqlite3.connect(storelib.store_path(home), timeout=30)) as db:
-        return db.execute("PRAGMA quick_check").fetchone()[0]
 
 
 if __name__ == "__main__":
