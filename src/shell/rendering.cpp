@@ -1,10 +1,12 @@
 #include "shell/rendering.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QStyleHints>
 #include <optional>
 #include <string>
 
@@ -46,6 +48,15 @@ void choose_rendering() {
   // through a software OpenGL driver.
   if (render::choose(probe) == render::Path::Software) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+  // Drawn on the processor, every caret blink redraws what lies under the
+  // caret, and behind a whole-window dialog that is the blurred window: two
+  // blinks a second then cost a seventh of a core (against about one percent
+  // with a steady caret). The caret stays where it is, it just stops blinking,
+  // as many desktops do after a few seconds anyway. With a graphics card the
+  // blink costs next to nothing and keeps the desktop's rhythm.
+  if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
   }
 }
 
