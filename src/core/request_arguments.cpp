@@ -27,7 +27,7 @@ void append_utf8(std::string& out, char32_t code) {
 }
 
 std::string lone_surrogate_text(char16_t unit, std::size_t position) {
-  char buffer[96];
+  char buffer[128];  // room for the longest position a size_t can hold
   std::snprintf(buffer, sizeof buffer,
                 "invalid arguments: a lone UTF-16 surrogate (U+%04X at position %zu), "
                 "which is not valid text",
