@@ -46,7 +46,8 @@ void choose_rendering() {
   // page is composited by the engine's own software compositor, which redraws
   // only what changed, and the frame reaches the window without a round trip
   // through a software OpenGL driver.
-  if (render::choose(probe) == render::Path::Software) {
+  const bool software = render::choose(probe) == render::Path::Software;
+  if (software) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
   // Drawn on the processor, every caret blink redraws what lies under the
@@ -55,7 +56,12 @@ void choose_rendering() {
   // with a steady caret). The caret stays where it is, it just stops blinking,
   // as many desktops do after a few seconds anyway. With a graphics card the
   // blink costs next to nothing and keeps the desktop's rhythm.
-  if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
+  // The toolkit reads a requested backend only when the first window is made,
+  // so the request itself says whether the user asked for software drawing.
+  const QString requested = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+                                ? qEnvironmentVariable("QMLSCENE_DEVICE")
+                                : qEnvironmentVariable("QT_QUICK_BACKEND");
+  if (software || requested.startsWith(QLatin1String("software"))) {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
   }
 }
