@@ -34,9 +34,13 @@ std::optional<std::string> probe_gl_renderer() {
 }  // namespace
 
 void choose_rendering() {
+  // The toolkit reads a requested backend only when the first window is made,
+  // so the request itself says what the user asked for.
+  const QString requested = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+                                ? qEnvironmentVariable("QMLSCENE_DEVICE")
+                                : qEnvironmentVariable("QT_QUICK_BACKEND");
   render::Probe probe;
-  probe.backend_requested = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
-                            !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE");
+  probe.backend_requested = !requested.isEmpty();
   std::optional<std::string> renderer;
   if (!probe.backend_requested) {
     renderer = probe_gl_renderer();
@@ -56,11 +60,6 @@ void choose_rendering() {
   // with a steady caret). The caret stays where it is, it just stops blinking,
   // as many desktops do after a few seconds anyway. With a graphics card the
   // blink costs next to nothing and keeps the desktop's rhythm.
-  // The toolkit reads a requested backend only when the first window is made,
-  // so the request itself says whether the user asked for software drawing.
-  const QString requested = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
-                                ? qEnvironmentVariable("QMLSCENE_DEVICE")
-                                : qEnvironmentVariable("QT_QUICK_BACKEND");
   if (software || requested.startsWith(QLatin1String("software"))) {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
   }
