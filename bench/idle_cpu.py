@@ -15,6 +15,16 @@ record, and then reads the CPU time of the program's whole process tree from
   focus    shown, with a deep-work session running (the pill counting down)
   dialog   shown, with the deep-work dialog open over the main area
 
+`--floor` then measures, in the same session, what the engine and the toolkit
+cost for drawing anything at all once a second. The page's body is replaced
+(its script keeps running, as in the hidden state) by:
+
+  still    one text that never changes: no frame is drawn
+  text     one short text replaced once a second: one frame a second, the
+           least any page that shows seconds can draw
+  canvas   four small canvases drawn once a second from a worker: frames that
+           do not pass through the page's main thread
+
 Each run measures the states one after another in one session, so that the
 figures of a run share the machine's load; the load average is printed beside
 each figure. The memory of the tree (RSS and PSS, from smaps_rollup) is read at
@@ -25,6 +35,7 @@ the end of the shown state.
     python3 bench/idle_cpu.py --runs 1 --seconds 10 --states shown,hidden
     python3 bench/idle_cpu.py --theme dark --threads # also the busiest threads
     python3 bench/idle_cpu.py --shots /work/shots/x  # screenshots of each state
+    python3 bench/idle_cpu.py --floor                # also what one frame a second costs
 
 Not part of the test run: it takes minutes and its figures depend on the
 machine. `--check` runs every state for a second, as a check that the script
@@ -46,6 +57,7 @@ import hostlib  # noqa: E402
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
 STATES = ("shown", "active", "hidden", "focus", "dialog")
+FLOORS = ("still", "text", "canvas")
 
 
 # --- /proc ------------------------------------------------------------------
@@ -393,6 +405,61 @@ def main_thread_metrics(page):
     return {name: values.get(name, 0) for name in METRICS}
 
 
+# --- The engine's floor ----------------------------------------------------------
+
+FLOOR_PAGES = {
+    "still": """(() => {
+      document.body.innerHTML = '<p style="font: 18px sans-serif; margin: 24px">00:00:00</p>';
+      return true;
+    })()""",
+    "text": """(() => {
+      document.body.innerHTML = '<p style="font: 18px sans-serif; margin: 24px"><span id="floor"></span></p>';
+      const text = document.getElementById('floor');
+      let seconds = 0;
+      setInterval(() => { text.textContent = String(++seconds); }, 1000);
+      return true;
+    })()""",
+    "canvas": """(() => {
+      document.body.innerHTML = [0, 1, 2, 3].map((i) =>
+        `<canvas id="floor${i}" width="160" height="32" style="display: block; margin: 24px"></canvas>`).join('');
+      const canvases = [0, 1, 2, 3].map((i) => document.getElementById(`floor${i}`).transferControlToOffscreen());
+      const source = `onmessage = (e) => {
+        const contexts = e.data.map((c) => c.getContext('2d'));
+        let seconds = 0;
+        setInterval(() => {
+          seconds += 1;
+          for (const c of contexts) {
+            c.clearRect(0, 0, 160, 32);
+            c.font = '18px sans-serif';
+            c.fillText(String(seconds), 4, 24);
+          }
+        }, 1000);
+      };`;
+      const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+      worker.postMessage(canvases, canvases);
+      return true;
+    })()""",
+}
+
+
+def measure_floors(number, args, host, page, session, front, results):
+    """Replaces the page's body (its script goes on) and measures each floor page,
+    shown with another program's window active, as in the shown state."""
+    if not host.control("visible")["visible"]:
+        host.control("show")
+        hostlib.wait_until(lambda: host.control("visible")["visible"], what="the window shown")
+    session.bring_to_front(front.id)
+    for name in FLOORS:
+        page.evaluate(FLOOR_PAGES[name])
+        time.sleep(3)
+        if args.shots:
+            session.screenshot(os.path.join(args.shots, f"run{number}-floor-{name}.png"))
+        r = measure(host.pid, args.seconds, args.threads, [p for p in [xvfb_pid(session)] if p])
+        r["main"] = None
+        results[f"floor {name}"] = r
+        report(number, f"floor {name}", r, args.threads)
+
+
 def xvfb_pid(session):
     return session._helpers[0].pid if session._helpers else None
 
@@ -440,6 +507,8 @@ def one_run(args, number):
                     r["paints"] = (count, pixels)
                     print(f"      {count:.1f} paints/s, {pixels / 1000:.0f} kpixels/s", flush=True)
                 leave(state, host, page, session, front)
+            if args.floor:
+                measure_floors(number, args, host, page, session, front, results)
             if page.errors:
                 raise hostlib.HostTestError(f"the page threw: {page.errors}")
         finally:
@@ -452,14 +521,20 @@ def one_run(args, number):
 
 def report(number, state, r, threads):
     parts = ", ".join(f"{name} {cpu:.1f}" for name, cpu in r["processes"][:3])
-    line = f"run {number} {state:7s} {r['cpu']:6.1f} % of one core  (load {r['load']:.2f}; {parts}; Xvfb {r['extra']:.1f})"
+    line = f"run {number} {state:12s} {r['cpu']:6.1f} % of one core  (load {r['load']:.2f}; {parts}; Xvfb {r['extra']:.1f})"
     if "memory" in r:
         line += f"  RSS {r['memory'][0] / 1024:.0f} MB, PSS {r['memory'][1] / 1024:.0f} MB"
     print(line, flush=True)
     m = r["main"]
+    if m is None:
+        return print_threads(r, threads)
     print(f"      renderer main thread per second: tasks {m['TaskDuration'] * 1000:.1f} ms, script"
           f" {m['ScriptDuration'] * 1000:.1f} ms, style {m['RecalcStyleCount']:.1f}x {m['RecalcStyleDuration'] * 1000:.1f} ms,"
           f" layout {m['LayoutCount']:.1f}x {m['LayoutDuration'] * 1000:.1f} ms")
+    print_threads(r, threads)
+
+
+def print_threads(r, threads):
     if threads:
         for name, cpu in r["threads"]:
             print(f"      {cpu:6.1f}  {name}")
@@ -478,10 +553,11 @@ def main():
     parser.add_argument("--inject-css", help="a style sheet added to the page, for experiments")
     parser.add_argument("--inject-js", help="a script run in the page after seeding, for experiments")
     parser.add_argument("--paints", type=float, default=0, help="seconds of counting paints after each state")
+    parser.add_argument("--floor", action="store_true", help="then what drawing once a second costs at least")
     parser.add_argument("--check", action="store_true", help="a one-second run of every state")
     args = parser.parse_args()
     if args.check:
-        args.runs, args.seconds = 1, 1
+        args.runs, args.seconds, args.floor = 1, 1, True
     args.states = [s for s in args.states.split(",") if s]
     unknown = set(args.states) - set(STATES)
     if unknown:
@@ -490,13 +566,15 @@ def main():
     os.environ.setdefault("OSTREV_BUILD_DIR", os.path.join(ROOT, "build"))
 
     all_runs = [one_run(args, n + 1) for n in range(args.runs)]
-    print("\nstate    CPU % of one core per run (load average)")
-    for state in args.states:
+    measured = args.states + ([f"floor {name}" for name in FLOORS] if args.floor else [])
+    print("\nstate          CPU % of one core per run (load average)")
+    for state in measured:
         figures = "  ".join(f"{r[state]['cpu']:5.1f} ({r[state]['load']:.1f})" for r in all_runs)
-        print(f"{state:8s} {figures}")
-    if "shown" in args.states and "hidden" in args.states:
-        ratios = "  ".join(f"{r['shown']['cpu'] / max(r['hidden']['cpu'], 0.01):.2f}" for r in all_runs)
-        print(f"shown / hidden: {ratios}")
+        print(f"{state:14s} {figures}")
+    if "hidden" in args.states:
+        for state in [s for s in ("shown", "floor text", "floor canvas") if s in measured]:
+            ratios = "  ".join(f"{r[state]['cpu'] / max(r['hidden']['cpu'], 0.01):.2f}" for r in all_runs)
+            print(f"{state} / hidden: {ratios}")
 
 
 if __name__ == "__main__":

@@ -322,9 +322,22 @@ class Session:
         return int(result.stdout.strip()) if result.returncode == 0 and result.stdout.strip() else None
 
     def bring_to_front(self, window_id, timeout=DEFAULT_TIMEOUT):
-        """Asks the window manager to activate the window; waits until it is the active one."""
-        self.run(["xdotool", "windowactivate", str(window_id)], check=False)
-        wait_until(lambda: self.active_window() == window_id, timeout, 0.1, f"window {window_id} in front")
+        """Asks the window manager to activate the window; waits until it is the active one.
+
+        The request is made again each second while the window is not in front:
+        a manager may pass over one that comes while it is still activating a
+        window that was just mapped."""
+        asked = [float("-inf")]
+
+        def in_front():
+            if self.active_window() == window_id:
+                return True
+            if time.monotonic() - asked[0] >= 1.0:
+                self.run(["xdotool", "windowactivate", str(window_id)], check=False)
+                asked[0] = time.monotonic()
+            return False
+
+        wait_until(in_front, timeout, 0.1, f"window {window_id} in front")
 
     def drop_files(self, window_id, paths, x=None, y=None):
         """Drops files on a window as a file manager does (XDND), at (x, y) in
