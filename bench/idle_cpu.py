@@ -445,10 +445,7 @@ FLOOR_PAGES = {
 def measure_floors(number, args, host, page, session, front, results):
     """Replaces the page's body (its script goes on) and measures each floor page,
     shown with another program's window active, as in the shown state."""
-    if not host.control("visible")["visible"]:
-        host.control("show")
-        hostlib.wait_until(lambda: host.control("visible")["visible"], what="the window shown")
-    session.bring_to_front(front.id)
+    enter("shown", host, page, session, front)
     for name in FLOORS:
         page.evaluate(FLOOR_PAGES[name])
         time.sleep(3)
@@ -526,15 +523,10 @@ def report(number, state, r, threads):
         line += f"  RSS {r['memory'][0] / 1024:.0f} MB, PSS {r['memory'][1] / 1024:.0f} MB"
     print(line, flush=True)
     m = r["main"]
-    if m is None:
-        return print_threads(r, threads)
-    print(f"      renderer main thread per second: tasks {m['TaskDuration'] * 1000:.1f} ms, script"
-          f" {m['ScriptDuration'] * 1000:.1f} ms, style {m['RecalcStyleCount']:.1f}x {m['RecalcStyleDuration'] * 1000:.1f} ms,"
-          f" layout {m['LayoutCount']:.1f}x {m['LayoutDuration'] * 1000:.1f} ms")
-    print_threads(r, threads)
-
-
-def print_threads(r, threads):
+    if m is not None:
+        print(f"      renderer main thread per second: tasks {m['TaskDuration'] * 1000:.1f} ms, script"
+              f" {m['ScriptDuration'] * 1000:.1f} ms, style {m['RecalcStyleCount']:.1f}x {m['RecalcStyleDuration'] * 1000:.1f} ms,"
+              f" layout {m['LayoutCount']:.1f}x {m['LayoutDuration'] * 1000:.1f} ms")
     if threads:
         for name, cpu in r["threads"]:
             print(f"      {cpu:6.1f}  {name}")
