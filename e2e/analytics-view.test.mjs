@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
-import { DIST, launch } from './harness.mjs';
+import { DIST, eventually, launch } from './harness.mjs';
 import { codeEntry, seedFirstStart } from './fixtures.mjs';
 import {
   cardValue,
@@ -268,6 +268,52 @@ test('the charting library loads with the view, not with the page', async () => 
       .locator('.recharts-line-curve')
       .waitFor({ state: 'attached', timeout: 30_000 });
     assert.ok(loaded.some((f) => withCharts.includes(f)));
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('the 7-day trend names all seven days at every window width', async () => {
+  const b = await launch({ viewport: { width: 1280, height: 800 } });
+  try {
+    await seedFirstStart(b.context, {
+      'ostrev-saved-email': 'anna@example.com',
+      'ostrev-storage': history,
+    });
+    await b.page.goto(b.url);
+    await b.page.locator('[data-testid=view][data-view=timeline]').waitFor({ timeout: 30_000 });
+    await openAnalytics(b.page, false);
+    const trend = b.page.getByTestId('deep-work-trend');
+    // From the single column of a narrow window, through the three columns
+    // without and with the sidebar, to a wide screen.
+    for (const width of [600, 767, 768, 900, 1023, 1024, 1100, 1280, 1600, 1920]) {
+      await b.page.setViewportSize({ width, height: 800 });
+      const labels = async () => {
+        const boxes = await trend
+          .locator('.recharts-cartesian-axis-tick-value')
+          .evaluateAll((els) =>
+            els.map((el) => {
+              const r = el.getBoundingClientRect();
+              return { text: el.textContent, left: r.left, right: r.right };
+            }),
+          );
+        const apart = boxes.every((box, i) => i === 0 || boxes[i - 1].right + 2 <= box.left);
+        const inside = await trend.evaluate(
+          (panel, [first, last]) => {
+            const r = panel.getBoundingClientRect();
+            return !first || (first.left >= r.left && last.right <= r.right);
+          },
+          [boxes[0], boxes.at(-1)],
+        );
+        return { count: boxes.length, apart, inside };
+      };
+      await eventually(
+        labels,
+        { count: 7, apart: true, inside: true },
+        `seven labels at ${width} px`,
+      );
+    }
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

@@ -5,6 +5,7 @@
 import type { TimeEntry } from '../../store/records';
 import { startOfWeek } from '../../store/time-helpers';
 import { localMidnight } from './entry-sets';
+import { WEEKDAY_LABELS } from './heat-map-model';
 
 export const DEEP_WORK_APP = 'Deep Work';
 /** A pause of up to this long between two focus sessions still joins them. */
@@ -12,6 +13,8 @@ const CHAIN_TOLERANCE_MS = 30 * 60_000;
 
 export interface TrendDay {
   name: string;
+  /** The chart's axis label: short enough that all seven fit a third of the column. */
+  axisName: string;
   hours: number;
 }
 
@@ -134,6 +137,7 @@ export function mergeDeepWork(
   const bounds = trendBounds(now);
   const trend = first.dayMinutes.map((m, i) => ({
     name: weekdayShort.format(bounds[i]),
+    axisName: WEEKDAY_LABELS[(new Date(bounds[i]).getDay() + 6) % 7],
     hours: Math.round(((m + (other.dayMinutes[i] ?? 0)) / 60) * 10) / 10,
   }));
   return {

@@ -45,10 +45,13 @@ function TrendChart({ trend }: { trend: TrendDay[] }) {
       <div className="mt-2 min-h-[100px] flex-1">
         <ResponsiveContainer width="100%" height="100%" minHeight={100}>
           <LineChart data={trend} margin={{ top: 8, right: 8, bottom: 8, left: 8 }}>
+            {/* Every day keeps its label: the axis would otherwise drop those it
+                thinks might touch, and the panel is a narrow third of the column. */}
             <XAxis
-              dataKey="name"
+              dataKey="axisName"
               axisLine={false}
               tickLine={false}
+              interval={0}
               tick={{ fontSize: 10, fill: '#94A3B8' }}
               dy={10}
             />

@@ -55,13 +55,13 @@ describe('deep work', () => {
     const entries = [focus(local(4, 9), 90), focus(local(6, 9), 30), focus(local(12, 9), 45)];
     const stats = deepWorkStats(entries, now);
     expect(stats.trend).toEqual([
-      { name: 'czw.', hours: 0.5 },
-      { name: 'pt.', hours: 0 },
-      { name: 'sob.', hours: 0 },
-      { name: 'niedz.', hours: 0 },
-      { name: 'pon.', hours: 0 },
-      { name: 'wt.', hours: 0 },
-      { name: 'śr.', hours: 0.8 },
+      { name: 'czw.', axisName: 'Czw', hours: 0.5 },
+      { name: 'pt.', axisName: 'Pt', hours: 0 },
+      { name: 'sob.', axisName: 'Sob', hours: 0 },
+      { name: 'niedz.', axisName: 'Ndz', hours: 0 },
+      { name: 'pon.', axisName: 'Pon', hours: 0 },
+      { name: 'wt.', axisName: 'Wt', hours: 0 },
+      { name: 'śr.', axisName: 'Śr', hours: 0.8 },
     ]);
     expect(stats.longestMinutes).toBe(90);
   });
