@@ -8,9 +8,9 @@ import {
   projectRows,
   weekBounds,
   weekComparison,
-  weeklyMailHref,
   weeklyReview,
 } from './weekly-model';
+import { weeklyMailHref } from './weekly-mail';
 
 // Local times (the tests run in Europe/Warsaw).
 const at = (y: number, mo: number, d: number, h = 0, mi = 0) =>

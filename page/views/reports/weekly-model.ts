@@ -217,12 +217,3 @@ export function weeklyReview(
 export function headingDate(day: Date): string {
   return day.toLocaleDateString('pl-PL');
 }
-
-export function weeklyMailHref(): string {
-  return (
-    'mailto:?subject=' +
-    encodeURIComponent('Weekly Review') +
-    '&body=' +
-    encodeURIComponent('Wysylam raport z tego tygodnia.')
-  );
-}

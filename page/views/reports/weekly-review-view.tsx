@@ -6,7 +6,8 @@ import { useAppStore } from '../../store/app-store';
 import { DayInsights } from '../timeline/day-insights';
 import { InsightsPanel, NotesPanel, ProjectsPanel, TotalPanel } from './weekly-panels';
 import { WeeklyReconstruction } from './weekly-reconstruction';
-import { archivedWindow, headingDate, reviewOf, weeklyMailHref } from './weekly-model';
+import { archivedWindow, headingDate, reviewOf } from './weekly-model';
+import { weeklyMailHref } from './weekly-mail';
 
 const pagerButton = 'rounded-btn p-1.5 hover:bg-zinc-100 dark:hover:bg-zinc-800';
 

@@ -1,7 +1,8 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeShell, removeFakeShell, type FakeShell } from '../../testing/fake-shell';
-import { mailFromEvent, mailFromLink, unsentMailText } from './mail-failure';
+import { weeklyMailHref } from '../reports/weekly-mail';
+import { mailFromEvent, mailFromLink, unsentMailNotice, unsentMailText } from './mail-failure';
 import { MailFailureDialog } from './MailFailureDialog';
 import { buildReportMail } from './report-mail';
 
@@ -37,6 +38,20 @@ describe('the unsent mail read back from its link', () => {
   });
 });
 
+describe('what the notice says happened', () => {
+  const dayNotice = /^Dzień został zarchiwizowany/;
+  const weeklyNotice = /podsumowaniem tygodnia\. Nic nie zostało zarchiwizowane/;
+  it.each<[string, string, RegExp]>([
+    ["the day's report", mail.href, dayNotice],
+    ["the weekly review's mail", weeklyMailHref(), weeklyNotice],
+    // Only the review's own mail: a day report sent without an address still archived the day.
+    ['a weekly subject with an address', 'mailto:a@b.pl?subject=Weekly%20Review&body=x', dayNotice],
+    ['the weekly text with another body', 'mailto:?subject=Weekly%20Review&body=Inny', dayNotice],
+  ])('%s', (_name, link, notice) => {
+    expect(unsentMailNotice(mailFromLink(link)!)).toMatch(notice);
+  });
+});
+
 describe('MailFailureDialog', () => {
   let shell: FakeShell;
   beforeEach(() => {
@@ -63,5 +78,18 @@ describe('MailFailureDialog', () => {
     expect(writeText).toHaveBeenCalledWith(text);
     fireEvent.keyDown(document.body, { key: 'Escape' });
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull(), { timeout: 10_000 });
+  });
+
+  it("the weekly review's mail: nothing archived, the same text to copy", async () => {
+    render(<MailFailureDialog />);
+    await act(async () => {});
+    act(() => shell.emit('mail-link-failed', { url: weeklyMailHref() }));
+    const notice = screen.getByTestId('mail-failure-notice');
+    expect(notice).toHaveTextContent('Nic nie zostało zarchiwizowane');
+    expect(notice).not.toHaveTextContent('Dzień');
+    expect(screen.getByTestId('mail-failure-text')).toHaveValue(
+      'Temat: Weekly Review\n\nWysylam raport z tego tygodnia.',
+    );
+    expect(screen.getByRole('button', { name: 'Kopiuj treść' })).toBeInTheDocument();
   });
 });

@@ -1,10 +1,16 @@
-// Shown when the host reports that no mail program opened the day's report:
-// says so, and offers the report's text to copy.
+// Shown when the host reports that no mail program opened a mail (the day's
+// report or the weekly review's): says so, and offers the mail's text to copy.
 import { useEffect, useRef, useState } from 'react';
 import { Mail } from 'lucide-react';
 import { subscribeHostEvent } from '../../shell/host';
 import { DialogFrame } from '../../shell/layout/DialogFrame';
-import { MAIL_FAILED_EVENT, mailFromEvent, unsentMailText, type UnsentMail } from './mail-failure';
+import {
+  MAIL_FAILED_EVENT,
+  mailFromEvent,
+  unsentMailNotice,
+  unsentMailText,
+  type UnsentMail,
+} from './mail-failure';
 
 async function copyText(text: string, field: HTMLTextAreaElement | null): Promise<boolean> {
   try {
@@ -63,14 +69,13 @@ export function MailFailureDialog() {
           Nie otwarto programu pocztowego
         </h2>
       </div>
-      <p className="mb-4 text-sm text-muted">
-        Dzień został zarchiwizowany, ale żaden program pocztowy nie przyjął raportu. Skopiuj jego
-        treść i wyślij ją samodzielnie.
+      <p className="mb-4 text-sm text-muted" data-testid="mail-failure-notice">
+        {mail ? unsentMailNotice(mail) : ''}
       </p>
       <textarea
         ref={field}
         readOnly
-        aria-label="Treść raportu"
+        aria-label="Treść wiadomości"
         className="custom-scrollbar mb-4 h-44 w-full resize-none px-3 py-2.5 font-mono text-xs"
         value={text}
         data-testid="mail-failure-text"

@@ -1,6 +1,8 @@
-// When no mail program takes the report's link, the host says so with the
-// event "mail-link-failed" and the link; the page then offers the report's
-// text to copy, so the mail the day was closed for is never lost.
+// When no mail program takes a mail link, the host says so with the event
+// "mail-link-failed" and the link; the page then offers the mail's text to
+// copy, so the mail the day was closed for is never lost. The weekly review's
+// prepared mail fails the same way, but nothing was archived for it.
+import { WEEKLY_MAIL_BODY, WEEKLY_MAIL_SUBJECT } from '../reports/weekly-mail';
 
 export const MAIL_FAILED_EVENT = 'mail-link-failed';
 
@@ -47,5 +49,16 @@ export function mailFromEvent(payload: unknown): UnsentMail | null {
 
 /** The text the user copies into a mail of their own. */
 export function unsentMailText(mail: UnsentMail): string {
-  return `Do: ${mail.to}\nTemat: ${mail.subject}\n\n${mail.body}`;
+  // A mail prepared without a recipient gets none in the copy either.
+  const to = mail.to === '' ? '' : `Do: ${mail.to}\n`;
+  return `${to}Temat: ${mail.subject}\n\n${mail.body}`;
+}
+
+/** What the failure meant for the user's data, told above the mail's text. */
+export function unsentMailNotice(mail: UnsentMail): string {
+  const weekly =
+    mail.to === '' && mail.subject === WEEKLY_MAIL_SUBJECT && mail.body === WEEKLY_MAIL_BODY;
+  return weekly
+    ? 'Żaden program pocztowy nie przyjął wiadomości z podsumowaniem tygodnia. Nic nie zostało zarchiwizowane ani wysłane. Skopiuj jej treść i wyślij ją samodzielnie.'
+    : 'Dzień został zarchiwizowany, ale żaden program pocztowy nie przyjął raportu. Skopiuj jego treść i wyślij ją samodzielnie.';
 }
