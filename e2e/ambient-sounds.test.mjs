@@ -1,6 +1,8 @@
 // The sounds dialog and the player in the built page: the program's own noise
 // file really plays, the mixer drives the elements, a recording that is not
-// shipped stays in the mix silently, and a reload empties the mix.
+// shipped says so on its tile and card instead of posing as playing, the
+// dialog's top edge stays put while its content changes, and a reload empties
+// the mix.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { eventually, launch, screenshot } from './harness.mjs';
@@ -58,10 +60,19 @@ async function settledScreenshot(page, name) {
 const chosenTab = (page) =>
   dialog(page).locator('[role=tab][aria-selected=true]').allTextContents();
 const activeLabels = (page) =>
-  dialog(page).locator('[data-testid=active-sounds] [data-sound] > span').allTextContents();
+  dialog(page)
+    .locator('[data-testid=active-sounds] [data-sound] > span:first-child')
+    .allTextContents();
+const panelTop = (page) =>
+  dialog(page)
+    .getByRole('dialog')
+    .evaluate((el) => Math.round(el.getBoundingClientRect().top));
 
 test('mixing sounds: the dialog, the program’s own files, volumes and a missing recording', async () => {
-  const b = await launch({ args: ['--autoplay-policy=no-user-gesture-required'] });
+  const b = await launch({
+    viewport: { width: 1024, height: 800 },
+    args: ['--autoplay-policy=no-user-gesture-required'],
+  });
   const { page } = b;
   const soundResponses = [];
   const consoleErrors = [];
@@ -94,6 +105,7 @@ test('mixing sounds: the dialog, the program’s own files, volumes and a missin
     ]);
     assert.deepEqual(await chosenTab(page), ['Natura']);
     assert.deepEqual(soundResponses, [], 'no sound file is fetched before one is switched on');
+    const top = await panelTop(page);
 
     // White noise plays from the program's own file.
     await d.getByRole('tab', { name: 'Szum' }).click();
@@ -132,8 +144,42 @@ test('mixing sounds: the dialog, the program’s own files, volumes and a missin
       '"Audio play failed" in the console',
     );
     assert.equal((await audioOf(page, 'river')).paused, true);
+    // The test server answers an unknown path with the start page, the host
+    // with a 404: either way the element cannot play it (its error code 4).
+    assert.equal(await page.$eval('audio[data-sound=river]', (a) => a.error?.code), 4);
+    // The missing recording is told as such on its card, with nothing to set a volume of...
+    const riverCard = d.locator('[data-testid=active-sounds] [data-sound=river]');
+    await eventually(() => riverCard.getAttribute('data-unavailable'), 'true', 'the river card');
+    assert.equal(await riverCard.innerText(), 'River\nNagranie niedostępne');
+    assert.equal(await d.getByRole('slider', { name: /River/ }).count(), 0);
+    assert.equal(await d.getByRole('slider').count(), 2);
+    // ...and on its tile, which does not look chosen like a playing one.
+    await d.getByRole('tab', { name: 'Natura' }).click();
+    const riverTile = soundButton(page, 'River');
+    assert.equal(await riverTile.getAttribute('data-state'), 'unavailable');
+    assert.equal(await riverTile.getAttribute('aria-pressed'), 'true');
+    assert.match(await riverTile.textContent(), /Nagranie niedostępne/);
+    const tileColour = await riverTile.evaluate((el) => getComputedStyle(el).backgroundColor);
+    assert.notEqual(tileColour, 'rgb(37, 99, 235)');
+    // The shipped files keep playing beside it.
     await eventually(async () => (await position(page, 'binaural-gamma')) > 0.2, true, 'gamma');
+    assert.equal((await audioOf(page, 'white-noise')).paused, false);
+    assert.equal((await audioOf(page, 'binaural-gamma')).paused, false);
     await settledScreenshot(page, 'sounds-dialog-light');
+
+    // Tabs of every length and a growing mix leave the panel's top edge where it opened.
+    const tops = [];
+    for (const tab of ['Zwierzęta', 'Szum', 'Fale mózgowe', 'Miejsca', 'Natura']) {
+      await d.getByRole('tab', { name: tab }).click();
+      tops.push(await panelTop(page));
+    }
+    await d.getByRole('tab', { name: 'Szum' }).click();
+    await soundButton(page, 'Pink Noise').click();
+    await soundButton(page, 'Brown Noise').click();
+    tops.push(await panelTop(page));
+    await soundButton(page, 'Pink Noise').click();
+    await soundButton(page, 'Brown Noise').click();
+    assert.deepEqual(tops, Array(tops.length).fill(top));
 
     // Closed, the dialog leaves the mix playing; reopened, it is back on "Natura".
     await closeDialog(page);

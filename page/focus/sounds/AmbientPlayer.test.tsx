@@ -4,12 +4,14 @@ import { appStore } from '../../store/app-store';
 import { installFakeMedia, type FakeMedia } from '../../testing/fake-media';
 import { resetAppStore } from '../../testing/store-reset';
 import { AmbientPlayer } from './AmbientPlayer';
+import { resetUnavailableSounds, unavailableSounds } from './sound-availability';
 
 let media: FakeMedia;
 let consoleError: ReturnType<typeof vi.spyOn>;
 
 beforeEach(() => {
   resetAppStore();
+  resetUnavailableSounds();
   media = installFakeMedia();
   consoleError = vi.spyOn(console, 'error').mockImplementation(() => {});
 });
@@ -94,5 +96,44 @@ describe('AmbientPlayer', () => {
     expect(media.playCalls.filter((s) => s.endsWith('river.mp3'))).toHaveLength(2);
     expect(audioOf('river').paused).toBe(false);
     expect(consoleError).toHaveBeenCalledTimes(1);
+  });
+
+  it('marks a sound whose file is missing, no longer starts it, and forgets the mark once it leaves the mix', async () => {
+    media.missing.add('/public/sounds/nature/river.mp3');
+    render(<AmbientPlayer />);
+    toggle('river');
+    toggle('white-noise');
+    await settle();
+    expect([...unavailableSounds()]).toEqual(['river']);
+    expect(appStore.getState().activeAmbientSounds).toEqual({ river: 50, 'white-noise': 50 });
+    expect(audioOf('white-noise').paused).toBe(false);
+
+    // Changes of the mix leave the missing file alone.
+    setVolume('white-noise', 70);
+    toggle('brown-noise');
+    await settle();
+    expect(media.playCalls.filter((s) => s.endsWith('river.mp3'))).toHaveLength(1);
+
+    // Chosen again after removing it, the file is tried again.
+    toggle('river');
+    expect([...unavailableSounds()]).toEqual([]);
+    media.missing.clear();
+    toggle('river');
+    await settle();
+    expect(media.playCalls.filter((s) => s.endsWith('river.mp3'))).toHaveLength(2);
+    expect(audioOf('river').paused).toBe(false);
+    expect([...unavailableSounds()]).toEqual([]);
+  });
+
+  it.each([
+    [1, false],
+    [2, true],
+    [3, true],
+    [4, true],
+  ])('a media error of code %i marks the file unplayable: %s', (code, marked) => {
+    render(<AmbientPlayer />);
+    toggle('birds');
+    act(() => media.fail(audioOf('birds'), code));
+    expect(unavailableSounds().has('birds')).toBe(marked);
   });
 });

@@ -4,9 +4,13 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { appStore } from '../../store/app-store';
 import { resetAppStore } from '../../testing/store-reset';
 import { AmbientMixer } from './AmbientMixer';
+import { markUnavailable, resetUnavailableSounds } from './sound-availability';
 import { SoundDialog } from './SoundDialog';
 
-beforeEach(() => resetAppStore());
+beforeEach(() => {
+  resetAppStore();
+  resetUnavailableSounds();
+});
 
 const open = () => act(() => appStore.getState().setIsSoundModalOpen(true));
 const mix = () => appStore.getState().activeAmbientSounds;
@@ -129,6 +133,25 @@ describe('AmbientMixer', () => {
     await user.click(screen.getByRole('button', { name: /Usuń: Gamma/ }));
     expect(activeLabels()).toEqual(['Owl', 'River', 'White Noise']);
     expect(Object.keys(mix()).sort()).toEqual(['owl', 'river', 'white-noise']);
+  });
+
+  it('tells a sound whose file cannot be played on its tile and card, with no slider, and × still removes it', async () => {
+    const user = userEvent.setup();
+    render(<AmbientMixer isPlaying />);
+    await user.click(soundButton('River'));
+    await user.click(soundButton('Waves'));
+    act(() => markUnavailable('river'));
+    const tile = soundButton('River');
+    expect(tile).toHaveAttribute('data-state', 'unavailable');
+    expect(tile).toHaveAccessibleDescription('Nagranie niedostępne');
+    expect(soundButton('Waves')).toHaveAttribute('data-state', 'on');
+    expect(soundButton('Waves')).not.toHaveTextContent('Nagranie niedostępne');
+    const card = activeBox()!.querySelector('[data-sound=river]')!;
+    expect(card).toHaveTextContent('RiverNagranie niedostępne');
+    expect(screen.queryByRole('slider', { name: /River/ })).toBeNull();
+    expect(screen.getByRole('slider', { name: /Waves/ })).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: /Usuń: River/ }));
+    expect(mix()).toEqual({ waves: 50 });
   });
 
   it('marks a paused mixer', () => {

@@ -44,7 +44,12 @@ export function SoundDialog() {
       <p className="mb-6 text-sm text-muted">
         Skomponuj własne tło dźwiękowe. Ustawienia zapisują się automatycznie.
       </p>
-      <div className="custom-scrollbar max-h-[60vh] overflow-y-auto pr-1">
+      {/* As tall as it may grow, whatever the tab or the mix holds: the centred
+          panel then keeps its place, and the tabs stay under the pointer. */}
+      <div
+        className="custom-scrollbar h-[60vh] overflow-y-auto pr-1"
+        data-testid="sound-mixer-area"
+      >
         <AmbientMixer key={opening} isPlaying />
       </div>
       <div className="mt-6 flex justify-end">

@@ -18,18 +18,21 @@ export const logPlayFailure: PlayFailure = (_id, error) => {
 
 /**
  * Every active sound gets its volume and, when paused, another start; a failed
- * start is reported and left alone until the next change of the mix. Elements
- * of sounds that left the mix are stopped, rewound and forgotten.
+ * start is reported and left alone until the next change of the mix. A sound
+ * whose file cannot be played is not started again: another try could only
+ * fail the same way. Elements of sounds that left the mix are stopped,
+ * rewound and forgotten.
  */
 export function syncAudio(
   elements: Map<string, MixElement>,
   active: Record<string, number>,
   onFailure: PlayFailure = logPlayFailure,
+  unplayable: ReadonlySet<string> = new Set(),
 ): void {
   for (const [id, element] of elements) {
     if (Object.hasOwn(active, id)) {
       element.volume = toElementVolume(active[id]!);
-      if (element.paused) start(id, element, onFailure);
+      if (element.paused && !unplayable.has(id)) start(id, element, onFailure);
     } else {
       if (!element.paused) element.pause();
       element.currentTime = 0;
