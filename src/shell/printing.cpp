@@ -1,17 +1,40 @@
 #include "shell/printing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <iostream>
 
 #include "core/app_config.h"
+#include "core/print_file.h"
 
 namespace ostrev {
+namespace {
+
+// Left to itself the print dialog offers "print.pdf" in the folder the program
+// was started from. The page names its printout through its title, as a
+// browser names a saved page; the name goes to the user's documents.
+QString default_pdf_path(const QString& page_title) {
+  const std::string name = print_file_name(page_title.toStdString(), config::kApplicationName);
+  const std::vector<std::string> folders = {
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString(),
+      QDir::homePath().toStdString()};
+  const auto is_folder = [](const std::string& folder) {
+    return QDir(QString::fromStdString(folder)).exists();
+  };
+  return QDir::toNativeSeparators(
+      QString::fromStdString(print_file_path(folders, is_folder, name)));
+}
+
+}  // namespace
 
 PagePrinter::PagePrinter(QWebEngineView& view, QWidget& dialog_parent)
     : QObject(&view), view_(view), dialog_parent_(dialog_parent) {
@@ -36,6 +59,12 @@ void PagePrinter::start() {
     print_on(*printer_);
     return;
   }
+  const QString pdf = default_pdf_path(view_.page()->title());
+  if (!pdf.isEmpty()) {
+    printer_->setOutputFileName(pdf);
+    printer_->setDocName(QFileInfo(pdf).completeBaseName());
+  }
+  default_pdf_ = pdf;
   // Not exec(): the page and its timers go on while the dialog is open.
   auto* dialog = new QPrintDialog(printer_.get(), &dialog_parent_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -24,6 +24,8 @@ class PagePrinter : public QObject {
   // Test builds: later print requests go straight to this PDF file, with no dialog.
   void print_to_file(const QString& pdf_path) { direct_pdf_ = pdf_path; }
   int finished_count() const { return finished_; }
+  // The file the last print dialog offered before the user changed anything.
+  QString default_pdf() const { return default_pdf_; }
   bool last_succeeded() const { return last_ok_; }
 
  signals:
@@ -39,6 +41,7 @@ class PagePrinter : public QObject {
   std::unique_ptr<QPrinter> printer_;
   QPointer<QPrintDialog> dialog_;
   QString direct_pdf_;
+  QString default_pdf_;
   bool busy_ = false;
   int finished_ = 0;
   bool last_ok_ = false;

@@ -9,13 +9,15 @@
 //   {"op":"press","button":"..."}              clicks that button of the open message box
 //   {"op":"print-to","path":"..."}             later prints go to this PDF, no dialog
 //   {"op":"prints"}                            {"ok":true,"finished":n,"succeeded":bool}
-//   {"op":"print-dialog"}                      whether the print dialog is open: {"open":bool}
+//   {"op":"print-dialog"}                      whether the print dialog is open: {"open":bool},
+//                                              and the file it shows and the one the host offered
 //   {"op":"print-dialog-cancel"}               cancels the open print dialog
 // Never built into the program that users run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -98,7 +100,14 @@ nlohmann::json run_command(ostrev::HostApp& app, const nlohmann::json& command) 
         // Later: the dialog's own handling must run, not this socket handler's.
         QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
       }
-      return {{"ok", true}, {"open", true}};
+      // Qt's own dialog names its output file field "filename".
+      const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      const auto* printer = window ? window->findChild<ostrev::PagePrinter*>() : nullptr;
+      return {{"ok", true},
+              {"open", true},
+              {"file", field ? field->text().toStdString() : std::string()},
+              {"file_shown", field != nullptr && field->isVisible()},
+              {"offered", printer ? printer->default_pdf().toStdString() : std::string()}};
     }
     return {{"ok", op == "print-dialog"}, {"open", false}};
   } else if (op == "prints" && window) {

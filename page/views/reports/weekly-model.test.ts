@@ -8,6 +8,7 @@ import {
   projectRows,
   weekBounds,
   weekComparison,
+  weeklyPrintName,
   weeklyReview,
 } from './weekly-model';
 import { weeklyMailHref } from './weekly-mail';
@@ -50,6 +51,8 @@ describe('week bounds', () => {
     expect([headingDate(b.start), headingDate(b.sunday)]).toEqual([monday, sunday]);
     expect([b.start.getHours(), b.end.getHours(), b.end.getDay()]).toEqual([0, 0, 1]);
     expect((b.end.getTime() - b.start.getTime()) / 3_600_000).toBe(hours);
+    // The printout is named for the shown week's Monday.
+    expect(weeklyPrintName(b)).toBe(`Podsumowanie_${monday.split('.').reverse().join('-')}`);
   });
 });
 

@@ -1,7 +1,7 @@
 // The weekly review's figures: one calendar week (Monday to Sunday, local
 // time) of active entries, live and archived, as rows the view only draws.
 import type { Project, SyncedReport, TimeEntry } from '../../store/records';
-import { startOfWeek } from '../../store/time-helpers';
+import { localDayKey, startOfWeek } from '../../store/time-helpers';
 import { combinedEntries } from './entry-sets';
 
 export const DAY_NAMES = ['Pon', 'Wt', 'Śr', 'Czw', 'Pt', 'Sob', 'Ndz'] as const;
@@ -211,6 +211,11 @@ export function weeklyReview(
 ): WeeklyReviewModel {
   const archived = archivedWindow(input.syncedReports, now, offset);
   return reviewOf(input.entries, archived, input.projects, now, offset);
+}
+
+/** The printout's file name without extension: the review's name and the week's Monday. */
+export function weeklyPrintName(bounds: WeekBounds): string {
+  return `Podsumowanie_${localDayKey(bounds.start)}`;
 }
 
 /** The heading's date, in the Polish locale's default numeric form. */

@@ -6,7 +6,8 @@ import { useAppStore } from '../../store/app-store';
 import { DayInsights } from '../timeline/day-insights';
 import { InsightsPanel, NotesPanel, ProjectsPanel, TotalPanel } from './weekly-panels';
 import { WeeklyReconstruction } from './weekly-reconstruction';
-import { archivedWindow, headingDate, reviewOf } from './weekly-model';
+import { printUnderName } from '../../shell/print-page';
+import { archivedWindow, headingDate, reviewOf, weeklyPrintName } from './weekly-model';
 import { weeklyMailHref } from './weekly-mail';
 
 const pagerButton = 'rounded-btn p-1.5 hover:bg-zinc-100 dark:hover:bg-zinc-800';
@@ -75,7 +76,7 @@ export function WeeklyReview() {
           <button
             type="button"
             className="btn-secondary inline-flex items-center gap-1.5 px-4 py-2 text-sm"
-            onClick={() => window.print()}
+            onClick={() => printUnderName(weeklyPrintName(review.bounds))}
           >
             <FileText size={16} aria-hidden />
             {' Eksportuj PDF'}

@@ -1,6 +1,8 @@
 """The page's window.print() in the desktop program: the request reaches the
 host, which prints the page (to a PDF file here, with no dialog) as its print
-styles lay it out, while the window goes on answering."""
+styles lay it out, while the window goes on answering; the print dialog offers
+the weekly review's own file name in Documents, not print.pdf where the
+program was started."""
 
 import os
 import re
@@ -14,6 +16,13 @@ import hostlib  # noqa: E402
 from store_fixtures import compact, document, iso, returning_user, seed_store  # noqa: E402
 
 EXPORT_BUTTON = "[...document.querySelectorAll('button')].find(x => x.textContent.trim() === 'Eksportuj PDF')"
+
+
+def this_monday(days=0):
+    """The date of this week's Monday (moved by `days`), as the page names it."""
+    now = time.localtime()
+    monday = time.mktime((now.tm_year, now.tm_mon, now.tm_mday - now.tm_wday + days, 12, 0, 0, 0, 0, -1))
+    return time.strftime("%Y-%m-%d", time.localtime(monday))
 
 
 def week_parts():
@@ -83,16 +92,28 @@ class PrintTest(unittest.TestCase):
 
             # Without a test target the request opens the print dialog, which
             # leaves the page and the window answering; cancelling prints nothing
-            # and a later request opens it again.
+            # and a later request opens it again. Its file is the shown week's
+            # review in Documents, the week before's after paging back.
             host.control("print-to", path="")
-            for _ in range(2):
+            documents = os.path.join(session.home, "Documents")
+            self.assertTrue(os.path.isdir(documents))
+            mondays = [this_monday(), this_monday(-7)]
+            for monday in mondays:
                 page.evaluate(f"{EXPORT_BUTTON}.click(); 0")
-                hostlib.wait_until(lambda: host.control("print-dialog")["open"], what="the print dialog")
+                dialog = hostlib.wait_until(
+                    lambda: (lambda d: d if d["open"] else None)(host.control("print-dialog")),
+                    what="the print dialog")
+                expected = os.path.join(documents, f"Podsumowanie_{monday}.pdf")
+                self.assertEqual((dialog["file"], dialog["file_shown"], dialog["offered"]),
+                                 (expected, True, expected))
+                self.assertEqual(page.evaluate("document.title"), "OSTREV")
+                session.screenshot(hostlib.artifact_path(f"print-dialog-{monday}.png"))
                 self.assertEqual(page.evaluate("1 + 1"), 2)
                 self.assertTrue(host.control("visible")["visible"])
                 host.control("print-dialog-cancel")
                 hostlib.wait_until(lambda: not host.control("print-dialog")["open"],
                                    what="the print dialog to close")
+                page.evaluate("document.querySelector('[aria-label=\"Poprzedni tydzień\"]').click(); 0")
             self.assertEqual(host.control("prints")["finished"], 1)
             self.assertEqual(page.errors, [])
             self.assertEqual(host.stop(), 0, host.output())
