@@ -1,8 +1,10 @@
 """What the host shows of its own: the page's alerts and questions as the
 program's Polish dialogs (a destructive question defaults to "Anuluj"), the
 folder chooser opening in Documents, and a mail link that no mail program
-takes reported to the page."""
+takes reported to the page, which for the weekly review's mail says that
+nothing was archived."""
 
+import base64
 import os
 import stat
 import sys
@@ -10,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hostlib  # noqa: E402
+from store_fixtures import returning_user  # noqa: E402
 
 RESET_QUESTION = (
     "TWARDY RESET: Jesteś absolutnie pewny? Usuniesz bezpowrotnie wszystkie projekty, klientów, "
@@ -114,6 +117,47 @@ class HostDialogsTest(unittest.TestCase):
             with open(self.mail_log) as f:
                 self.assertEqual(set(f.read().split()), {link})
         self.assertTrue(page.evaluate("location.href").startswith("ostrev://app/"))
+
+    def test_the_weekly_mail_failure_says_nothing_was_archived(self):
+        page = self.page
+        with open(self.mode_file, "w") as f:
+            f.write("1")
+        returning_user(page)
+        page.evaluate("document.querySelector('[data-testid=sidebar] [data-view=weekly]').click(); 0")
+        page.wait_for("!!document.querySelector('[data-testid=weekly-review]')", what="the review")
+        page.evaluate("[...document.querySelectorAll('a')].find(a => a.textContent.includes('Wyślij na email')).click(); 0")
+        page.wait_for("!!document.querySelector('[data-testid=mail-failure-notice]')", what="the failure dialog")
+        shown = page.evaluate("""(() => {
+            const d = document.querySelector('[data-testid=mail-failure-dialog]');
+            return {
+              heading: d.querySelector('h2').textContent,
+              notice: d.querySelector('[data-testid=mail-failure-notice]').textContent,
+              text: d.querySelector('[data-testid=mail-failure-text]').value,
+              buttons: [...d.querySelectorAll('button')].map(b => b.textContent),
+            };
+        })()""")
+        self.assertEqual(shown, {
+            "heading": "Nie otwarto programu pocztowego",
+            "notice": "Żaden program pocztowy nie przyjął wiadomości z podsumowaniem tygodnia. "
+                      "Nic nie zostało zarchiwizowane ani wysłane. Skopiuj jej treść i wyślij ją samodzielnie.",
+            "text": "Temat: Weekly Review\n\nWysylam raport z tego tygodnia.",
+            "buttons": ["Zamknij", "Kopiuj treść"],
+        })
+        for theme in ("light", "dark"):
+            page.wait_for("getComputedStyle(document.querySelector('[data-testid=mail-failure-dialog] [role=dialog]'))"
+                          ".opacity === '1'", what="the dialog faded in")
+            shot = page.send("Page.captureScreenshot", {"format": "png"})
+            with open(hostlib.artifact_path(f"weekly-mail-failure-{theme}.png"), "wb") as out:
+                out.write(base64.b64decode(shot["data"]))
+            if theme == "light":
+                # The theme's colours change over half a second.
+                page.evaluate("document.querySelector('[data-testid=theme-toggle]').click();"
+                              " new Promise(r => setTimeout(r, 1200))")
+        page.evaluate("document.querySelector('[data-testid=theme-toggle]').click(); 0")
+        page.evaluate("[...document.querySelectorAll('[data-testid=mail-failure-dialog] button')]"
+                      ".find(b => b.textContent === 'Zamknij').click(); 0")
+        page.wait_for("!document.querySelector('[data-testid=mail-failure-dialog]')", what="the dialog closed")
+        self.assertEqual(page.errors, [])
 
 
 if __name__ == "__main__":
