@@ -299,9 +299,10 @@ test('the 7-day trend names all seven days at every window width', async () => {
             }),
           );
         const apart = boxes.every((box, i) => i === 0 || boxes[i - 1].right + 2 <= box.left);
-        const inside = await trend.evaluate(
-          (panel, [first, last]) => {
-            const r = panel.getBoundingClientRect();
+        // Inside the chart's drawing, which cuts off whatever sticks out.
+        const inside = await trend.locator('svg.recharts-surface').evaluate(
+          (svg, [first, last]) => {
+            const r = svg.getBoundingClientRect();
             return !first || (first.left >= r.left && last.right <= r.right);
           },
           [boxes[0], boxes.at(-1)],

@@ -52,6 +52,7 @@ function TrendChart({ trend }: { trend: TrendDay[] }) {
               axisLine={false}
               tickLine={false}
               interval={0}
+              padding={{ left: 12, right: 12 }}
               tick={{ fontSize: 10, fill: '#94A3B8' }}
               dy={10}
             />
