@@ -61,8 +61,13 @@ void PagePrinter::start() {
   }
   const QString pdf = default_pdf_path(view_.page()->title());
   if (!pdf.isEmpty()) {
-    printer_->setOutputFileName(pdf);
+    // The job's name; a system "print to PDF" printer names its file after it.
     printer_->setDocName(QFileInfo(pdf).completeBaseName());
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // Qt's own dialog offers the printer's output file. The native dialogs
+    // refuse a printer that already writes a file, and ask for one themselves.
+    printer_->setOutputFileName(pdf);
+#endif
   }
   default_pdf_ = pdf;
   // Not exec(): the page and its timers go on while the dialog is open.
