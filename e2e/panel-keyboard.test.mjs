@@ -5,7 +5,7 @@
 // back to what opened it; a focused control shows a visible focus mark.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, screenshot } from './harness.mjs';
+import { launch, screenshot, settled } from './harness.mjs';
 import { blockOutsideHosts, seedStorage, sidebarItem, view } from './shell-helpers.mjs';
 import { storedWork, waitForStored, workDocument, workProject } from './work-fixtures.mjs';
 
@@ -94,16 +94,6 @@ const stopCount = (page, selector) =>
         (el) => el.tabIndex >= 0 && !el.disabled && el.getClientRects().length > 0,
       ).length,
     [selector, STOPS],
-  );
-
-const settled = (page) =>
-  page.waitForFunction(
-    () =>
-      document
-        .getAnimations()
-        .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-    null,
-    { polling: 100, timeout: 30_000 },
   );
 
 /** What marks the focused element: its outline, shadow and border, focused and after it lost the focus. */

@@ -47,7 +47,7 @@ export function usePanelKeyboard(
     const opener = document.activeElement;
     const id = Symbol('panel');
     if (covers) pushLayer(id);
-    if (!root.contains(opener)) (openingFocus(root) ?? root).focus({ preventScroll: true });
+    (openingFocus(root) ?? root).focus({ preventScroll: true });
 
     const answers = (target: EventTarget | null) =>
       covers ? isTopLayer(id) : !anyLayerOpen() && target instanceof Node && root.contains(target);
@@ -83,8 +83,7 @@ export function usePanelKeyboard(
         panelHadIt &&
         opener instanceof HTMLElement &&
         opener !== document.body &&
-        opener.isConnected &&
-        !root.contains(opener)
+        opener.isConnected
       )
         opener.focus({ preventScroll: true });
     };
