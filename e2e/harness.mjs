@@ -156,3 +156,15 @@ export async function eventually(read, expected, what = 'the value', timeout = 3
     await new Promise((done) => setTimeout(done, 50));
   }
 }
+
+/** Waits until transitions and one-off animations have finished (endless ones may go on). */
+export async function settled(page) {
+  await page.waitForFunction(
+    () =>
+      document
+        .getAnimations()
+        .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
+    null,
+    { polling: 100, timeout: 30_000 },
+  );
+}

@@ -1,6 +1,6 @@
 // The deep-work start dialog. It stays mounted in the main layout and keeps what
 // was typed while closed, so reopening it shows the same values.
-import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
+import { useState, type KeyboardEvent } from 'react';
 import { Play, Tag as TagIcon, X } from 'lucide-react';
 import { DialogFrame } from '../shell/layout/DialogFrame';
 import { appStore, useAppStore } from '../store/app-store';
@@ -20,12 +20,6 @@ export function DeepWorkDialog() {
   const [projectId, setProjectId] = useState('');
   const [chosenTags, setChosenTags] = useState<string[]>([]);
   const [tagText, setTagText] = useState('');
-  const taskField = useRef<HTMLInputElement>(null);
-
-  useEffect(() => {
-    if (isOpen) taskField.current?.focus();
-  }, [isOpen]);
-
   const close = () => appStore.getState().setIsPomodoroModalOpen(false);
 
   const onTagKey = (e: KeyboardEvent<HTMLInputElement>) => {
@@ -104,7 +98,7 @@ export function DeepWorkDialog() {
       </label>
       <input
         id="deep-work-task"
-        ref={taskField}
+        data-autofocus
         type="text"
         className={`${fieldClass} mb-4`}
         placeholder="np. Szkicowanie UI na tablecie..."

@@ -1,10 +1,11 @@
 // The frame every whole-window dialog shares: a dimmed, blurred backdrop over the
-// whole window, one centred panel that fades and scales in, Escape to close and
-// Enter for the dialog's main action. The dialog supplies only its content.
-import { useEffect, useRef, type ReactNode } from 'react';
-import { AnimatePresence, motion } from 'motion/react';
-import { dialogKeyAction, isTopFrame, popFrame, pushFrame } from './dialog-keys';
+// whole window, one centred panel that fades and scales in, and the keyboard rule
+// of every panel over the page (focus in, Tab kept inside, Escape to close, Enter
+// for the dialog's main action, focus back). The dialog supplies only its content.
+import { useRef, type ReactNode } from 'react';
+import { AnimatePresence, motion, useIsPresent } from 'motion/react';
 import { useGlobalModalOpen } from './global-modal';
+import { usePanelKeyboard } from './use-panel-keyboard';
 
 export interface DialogFrameProps {
   /** Shown while true; the frame animates in and out itself. */
@@ -49,53 +50,10 @@ function OpenFrame({
   // Behind a whole-window dialog the window is blurred already; blurring that
   // again looks the same and would be recomputed for every caret blink.
   const overBlurred = useGlobalModalOpen();
-  // The latest callbacks, so the one key listener never acts on a stale render.
-  const latest = useRef({ onClose, onSubmit, canSubmit });
-  latest.current = { onClose, onSubmit, canSubmit };
-
-  useEffect(() => {
-    const id = Symbol('dialog');
-    pushFrame(id);
-    const before = document.activeElement as HTMLElement | null;
-    // Focus stays where the dialog put it (its first field); otherwise the panel
-    // takes it, so the keyboard reaches the dialog and not the page behind.
-    const focusTimer = window.setTimeout(() => {
-      if (panel.current && !panel.current.contains(document.activeElement)) {
-        panel.current.focus({ preventScroll: true });
-      }
-    }, 0);
-    const onKey = (e: KeyboardEvent) => {
-      if (!isTopFrame(id)) return;
-      const { onClose: close, onSubmit: submit, canSubmit: enabled } = latest.current;
-      const target = e.target instanceof HTMLElement ? e.target : null;
-      const action = dialogKeyAction(
-        {
-          key: e.key,
-          defaultPrevented: e.defaultPrevented,
-          isComposing: e.isComposing,
-          shiftKey: e.shiftKey,
-          altKey: e.altKey,
-          ctrlKey: e.ctrlKey,
-          metaKey: e.metaKey,
-          targetTag: target?.tagName ?? '',
-        },
-        close !== undefined,
-        submit !== undefined && enabled,
-      );
-      if (!action) return;
-      e.preventDefault();
-      if (action === 'close') close?.();
-      else submit?.();
-    };
-    window.addEventListener('keydown', onKey);
-    return () => {
-      window.clearTimeout(focusTimer);
-      window.removeEventListener('keydown', onKey);
-      popFrame(id);
-      if (before && before.isConnected && before !== document.body)
-        before.focus({ preventScroll: true });
-    };
-  }, []);
+  // While the closing animation runs the dialog is still drawn but no longer
+  // answers keys, and the focus is already back where it was.
+  const present = useIsPresent();
+  usePanelKeyboard(panel, { onClose, onSubmit, canSubmit, active: present });
 
   return (
     <div

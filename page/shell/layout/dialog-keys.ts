@@ -1,5 +1,5 @@
-// Which key press a whole-window dialog answers, kept apart from the component so
-// the rules can be read and tested on their own.
+// Which key press a panel over the page answers, kept apart from the components
+// so the rules can be read and tested on their own.
 
 export type DialogKeyAction = 'close' | 'submit' | null;
 
@@ -15,8 +15,22 @@ export interface DialogKey {
   targetTag: string;
 }
 
+/** The parts of a key press the rules look at. */
+export function dialogKeyOf(e: KeyboardEvent): DialogKey {
+  return {
+    key: e.key,
+    defaultPrevented: e.defaultPrevented,
+    isComposing: e.isComposing,
+    shiftKey: e.shiftKey,
+    altKey: e.altKey,
+    ctrlKey: e.ctrlKey,
+    metaKey: e.metaKey,
+    targetTag: e.target instanceof Element ? e.target.tagName : '',
+  };
+}
+
 // Enter on these already means something of its own (press the button, follow the
-// link, open the list, a new line), so the dialog leaves it to them.
+// link, open the list, a new line), so the panel leaves it to them.
 const OWN_ENTER = new Set(['BUTTON', 'A', 'SELECT', 'TEXTAREA']);
 
 export function dialogKeyAction(
@@ -31,18 +45,23 @@ export function dialogKeyAction(
   return OWN_ENTER.has(k.targetTag) ? null : 'submit';
 }
 
-// Open dialogs, newest last: only the topmost one answers the keyboard.
-const openFrames: symbol[] = [];
+// Open panels that cover the page, newest last: only the topmost one answers the
+// keyboard, and a form inside the page answers nothing while any of them is open.
+const openLayers: symbol[] = [];
 
-export function pushFrame(id: symbol): void {
-  openFrames.push(id);
+export function pushLayer(id: symbol): void {
+  openLayers.push(id);
 }
 
-export function popFrame(id: symbol): void {
-  const at = openFrames.lastIndexOf(id);
-  if (at >= 0) openFrames.splice(at, 1);
+export function popLayer(id: symbol): void {
+  const at = openLayers.lastIndexOf(id);
+  if (at >= 0) openLayers.splice(at, 1);
 }
 
-export function isTopFrame(id: symbol): boolean {
-  return openFrames[openFrames.length - 1] === id;
+export function isTopLayer(id: symbol): boolean {
+  return openLayers[openLayers.length - 1] === id;
+}
+
+export function anyLayerOpen(): boolean {
+  return openLayers.length > 0;
 }

@@ -1,6 +1,7 @@
 import { Check, Pencil } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { useAppStore } from '../../store/app-store';
+import { usePanelKeyboard } from '../layout/use-panel-keyboard';
 import { notSavedText } from '../identity/identity-storage';
 import { initialsOf, loadProfile, saveProfile } from './profile';
 
@@ -28,9 +29,17 @@ export function SidebarProfile() {
     setEditing(false);
     if (saved.failure) window.alert(notSavedText.profile(saved.failure));
   };
+  // The row is the panel while editing: Escape leaves the shown name and role as they were.
+  const row = useRef<HTMLDivElement>(null);
+  usePanelKeyboard(row, {
+    onClose: () => setEditing(false),
+    onSubmit: save,
+    covers: false,
+    active: editing,
+  });
 
   return (
-    <div className="flex items-center gap-3 px-1 pb-2">
+    <div ref={row} className="flex items-center gap-3 px-1 pb-2" data-testid="profile-row">
       <div className="flex h-8 w-8 shrink-0 items-center justify-center rounded-full bg-[#2563eb] text-xs font-bold text-white">
         {initialsOf(shown.name)}
       </div>
@@ -38,7 +47,6 @@ export function SidebarProfile() {
         {editing ? (
           <div className="space-y-1">
             <input
-              autoFocus
               value={edit.name}
               onChange={(e) => setEdit({ ...edit, name: e.target.value })}
               placeholder="Imię i nazwisko"
@@ -47,9 +55,6 @@ export function SidebarProfile() {
             <input
               value={edit.role}
               onChange={(e) => setEdit({ ...edit, role: e.target.value })}
-              onKeyDown={(e) => {
-                if (e.key === 'Enter') save();
-              }}
               placeholder="Stanowisko"
               className="w-full px-2 py-1 text-xs"
             />
@@ -63,20 +68,15 @@ export function SidebarProfile() {
           </>
         )}
       </div>
-      {editing ? (
-        <button type="button" onClick={save} className="pomodoro-btn p-1.5">
-          <Check size={14} />
-        </button>
-      ) : (
-        <button
-          type="button"
-          title="Edytuj profil"
-          onClick={startEditing}
-          className="pomodoro-btn p-1.5"
-        >
-          <Pencil size={14} />
-        </button>
-      )}
+      {/* One button for both modes, so the focus comes back to the pencil after editing. */}
+      <button
+        type="button"
+        title={editing ? undefined : 'Edytuj profil'}
+        onClick={editing ? save : startEditing}
+        className="pomodoro-btn p-1.5"
+      >
+        {editing ? <Check size={14} /> : <Pencil size={14} />}
+      </button>
     </div>
   );
 }

@@ -1,4 +1,6 @@
 // The client form: a panel above the list while a client is made or edited.
+import { useRef } from 'react';
+import { usePanelKeyboard } from '../../shell/layout/use-panel-keyboard';
 import { CURRENCY_CODES, type CurrencyCode } from '../../store/records';
 import type { ClientForm } from './client-form';
 
@@ -14,6 +16,8 @@ const label = 'mb-1 block text-xs font-bold uppercase tracking-wider text-muted'
 const field = 'w-full px-3 py-2 text-sm';
 
 export function ClientEditor({ mode, form, onChange, onSave, onCancel }: Props) {
+  const panel = useRef<HTMLElement>(null);
+  usePanelKeyboard(panel, { onClose: onCancel, onSubmit: onSave, covers: false });
   const set = (changes: Partial<ClientForm>) => onChange({ ...form, ...changes });
   const text = (key: 'name' | 'nip' | 'address' | 'email', title: string, type = 'text') => (
     <label className="block">
@@ -27,8 +31,13 @@ export function ClientEditor({ mode, form, onChange, onSave, onCancel }: Props) 
     </label>
   );
   return (
-    <section className="glass-panel space-y-5 p-6" data-testid="client-editor">
-      <h2 className="text-lg font-bold text-main">
+    <section
+      ref={panel}
+      aria-labelledby="client-editor-title"
+      className="glass-panel space-y-5 p-6"
+      data-testid="client-editor"
+    >
+      <h2 id="client-editor-title" className="text-lg font-bold text-main">
         {mode === 'create' ? 'Nowy Klient' : 'Edytuj Klienta'}
       </h2>
       <div className="grid gap-4 md:grid-cols-2">

@@ -53,15 +53,14 @@ export function ClientsView() {
               className="px-3 py-2 text-sm"
             />
           </label>
-          {mode === 'idle' && (
-            <button
-              type="button"
-              onClick={() => setMode('create')}
-              className="btn-primary px-4 py-2 text-sm"
-            >
-              + Dodaj Klienta
-            </button>
-          )}
+          {/* Only hidden while the form is open, so the focus can come back to it. */}
+          <button
+            type="button"
+            onClick={() => setMode('create')}
+            className={`btn-primary px-4 py-2 text-sm ${mode === 'idle' ? '' : 'hidden'}`}
+          >
+            + Dodaj Klienta
+          </button>
         </div>
       </header>
       {mode !== 'idle' && (

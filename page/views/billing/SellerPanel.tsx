@@ -1,5 +1,6 @@
 // The user's own company as the seller on every invoice, entered once.
-import { useState } from 'react';
+import { useRef, useState } from 'react';
+import { usePanelKeyboard } from '../../shell/layout/use-panel-keyboard';
 import type { Seller } from './seller';
 
 interface Props {
@@ -24,10 +25,19 @@ export function SellerPanel({ seller, onSave, onClose }: Props) {
     if (failure === null) onClose();
     else setError(failure);
   };
+  const panel = useRef<HTMLElement>(null);
+  usePanelKeyboard(panel, { onClose, onSubmit: save, covers: false });
   return (
-    <section className="glass-panel space-y-4 p-6" data-testid="seller-panel">
+    <section
+      ref={panel}
+      aria-labelledby="seller-panel-title"
+      className="glass-panel space-y-4 p-6"
+      data-testid="seller-panel"
+    >
       <div>
-        <h2 className="text-lg font-bold text-main">Dane sprzedawcy</h2>
+        <h2 id="seller-panel-title" className="text-lg font-bold text-main">
+          Dane sprzedawcy
+        </h2>
         <p className="text-sm text-muted">
           Twoje dane na każdej fakturze. Zapisywane tylko na tym komputerze.
         </p>

@@ -4,6 +4,7 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { motion } from 'motion/react';
 import { Activity, Clock, X } from 'lucide-react';
+import { usePanelKeyboard } from '../../shell/layout/use-panel-keyboard';
 import type { Project, Tag, Task, TimeEntry } from '../../store/records';
 import { formatClock, localDayKey } from '../../store/time-helpers';
 import type { DayRecord } from './calendar-model';
@@ -55,6 +56,8 @@ export function DayDetailDrawer(props: DayDetailDrawerProps) {
   // new project joins or splits blocks.
   const [selectedEntry, setSelectedEntry] = useState<string | null>(null);
   const body = useRef<HTMLDivElement>(null);
+  const panel = useRef<HTMLElement>(null);
+  usePanelKeyboard(panel, { onClose });
 
   const entries = useMemo(
     () =>
@@ -97,14 +100,22 @@ export function DayDetailDrawer(props: DayDetailDrawerProps) {
         data-testid="drawer-backdrop"
       />
       <motion.aside
+        ref={panel}
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="day-drawer-title"
+        tabIndex={-1}
         initial={{ x: '100%' }}
         animate={{ x: 0 }}
         transition={{ type: 'spring', stiffness: 400, damping: 40 }}
-        className="glass-panel relative flex h-full w-1/2 min-w-[600px] max-w-full flex-col bg-surface"
+        className="glass-panel relative flex h-full w-1/2 min-w-[600px] max-w-full flex-col bg-surface outline-none"
       >
         <header className="flex items-start justify-between border-b border-zinc-200 p-6 dark:border-white/10">
           <div>
-            <h2 className="text-xl font-black text-main first-letter:uppercase">
+            <h2
+              id="day-drawer-title"
+              className="text-xl font-black text-main first-letter:uppercase"
+            >
               {date.toLocaleDateString('pl-PL', {
                 weekday: 'long',
                 day: 'numeric',

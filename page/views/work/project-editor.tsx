@@ -1,8 +1,9 @@
 // The side panel that creates and edits a project. It keeps its own copy of the
 // fields until they are saved.
-import { useState, type ReactNode } from 'react';
+import { useRef, useState, type ReactNode } from 'react';
 import { motion } from 'motion/react';
 import { Check, X } from 'lucide-react';
+import { usePanelKeyboard } from '../../shell/layout/use-panel-keyboard';
 import type { Client } from '../../store/records';
 import { colorSwatches } from './project-palette';
 import {
@@ -63,6 +64,10 @@ export function ProjectEditor({
   onClose: () => void;
 }) {
   const [form, setForm] = useState(initial);
+  const panel = useRef<HTMLFormElement>(null);
+  // Enter goes through the form's own submission, so the required name is
+  // checked by the page's form check first, as with the save button.
+  usePanelKeyboard(panel, { onClose, onSubmit: () => panel.current?.requestSubmit() });
   const set = <K extends keyof ProjectForm>(key: K, value: ProjectForm[K]) =>
     setForm((f) => ({ ...f, [key]: value }));
   const amountLabel = form.billingType === 'retainer' ? 'Kwota Miesięczna' : 'Kwota Ryczałtu';
@@ -71,6 +76,8 @@ export function ProjectEditor({
     <div className="fixed inset-0 z-40 flex justify-end" data-testid="project-editor">
       <div className="absolute inset-0 bg-black/50" onClick={onClose} aria-hidden />
       <motion.form
+        ref={panel}
+        aria-labelledby="project-editor-title"
         initial={{ x: '100%' }}
         animate={{ x: 0 }}
         transition={{ type: 'spring', stiffness: 400, damping: 40 }}
@@ -81,7 +88,7 @@ export function ProjectEditor({
         }}
       >
         <div className="mb-6 flex items-center justify-between">
-          <h2 className="text-xl font-black text-main">
+          <h2 id="project-editor-title" className="text-xl font-black text-main">
             {mode === 'create' ? 'Nowy Projekt' : 'Edytuj Projekt'}
           </h2>
           <button
@@ -96,7 +103,6 @@ export function ProjectEditor({
         <div className="flex-1 space-y-4">
           <Field label="Nazwa Projektu">
             <input
-              autoFocus
               required
               className={inputClass}
               placeholder="np. Sklep E-commerce"

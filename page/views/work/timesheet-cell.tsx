@@ -2,6 +2,7 @@
 // happens once per edit: Enter commits and the blur that follows is ignored;
 // Escape closes without committing, also on the blur after it.
 import { useRef } from 'react';
+import { dialogKeyAction, dialogKeyOf } from '../../shell/layout/dialog-keys';
 import { cellText } from './timesheet-model';
 
 export function TimesheetCell({
@@ -42,8 +43,9 @@ export function TimesheetCell({
           value={editText}
           onChange={(e) => onChange(e.target.value)}
           onKeyDown={(e) => {
-            if (e.key === 'Enter') finish(true);
-            else if (e.key === 'Escape') finish(false);
+            // The same keys as in every panel's single-line field.
+            const action = dialogKeyAction(dialogKeyOf(e.nativeEvent), true, true);
+            if (action) finish(action === 'submit');
           }}
           onBlur={() => finish(true)}
         />
