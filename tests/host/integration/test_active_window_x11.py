@@ -223,7 +223,15 @@ class WithWindowManager(unittest.TestCase):
 
     def test_vanished_active_window_fails_then_recovers(self):
         client = self.front("--title", "żyje")
-        subprocess.run([CLIENT, "--set-active", "0x7ffffff"], env=self.server.env, check=True)
+        gone = 0x7ffffff
+
+        # The window manager may still be finishing the client's activation
+        # and write its own active window over ours: ask again until it holds.
+        def point_at_vanished_window():
+            subprocess.run([CLIENT, "--set-active", hex(gone)], env=self.server.env, check=True)
+            return self.server.active_window() == gone
+
+        wait_for(point_at_vanished_window, what="the active window to name a vanished one")
         self.assertEqual(self.driver.ask(), (None, "Error: ()"))
         subprocess.run([CLIENT, "--set-active", hex(client.window)], env=self.server.env,
                        check=True)
