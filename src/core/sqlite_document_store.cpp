@@ -160,6 +160,7 @@ void SqliteDocumentStore::prepare_schema() {
          "BEGIN IMMEDIATE;"
          "CREATE TABLE parts (name TEXT PRIMARY KEY NOT NULL, place INTEGER NOT NULL,"
          " body TEXT NOT NULL);"
+         "CREATE INDEX parts_in_order ON parts (place, name);"
          "PRAGMA application_id = 1330861142;"
          "PRAGMA user_version = 1;"
          "COMMIT;",
@@ -168,6 +169,20 @@ void SqliteDocumentStore::prepare_schema() {
   }
   if (pragma_text(db_, "PRAGMA quick_check") != "ok") {
     throw StoreError("the stored document is damaged", true);
+  }
+  add_order_index();
+}
+
+void SqliteDocumentStore::add_order_index() {
+  // Reads come in the order of this index, so SQLite never sorts the bodies
+  // (through a temporary file, for a long history) at each start. Files made
+  // before it get it now; an index changes nothing an older build reads, so
+  // the schema version stays. Without it (a full disk) reads are only slower.
+  const int rc =
+      sqlite3_exec(db_, "CREATE INDEX IF NOT EXISTS parts_in_order ON parts (place, name)", nullptr,
+                   nullptr, nullptr);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
 }
 

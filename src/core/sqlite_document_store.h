@@ -49,6 +49,7 @@ class SqliteDocumentStore : public DocumentStore {
 
  private:
   void prepare_schema();
+  void add_order_index();
   sqlite3* db_ = nullptr;
   StoreOptions options_;
 };

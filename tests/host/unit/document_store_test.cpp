@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <tuple>
 
 #include "backup_test_support.h"
 #include "core/dispatch_command.h"
@@ -149,6 +151,56 @@ void make_foreign_database(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
+// A history larger than SQLite's sort memory, in a file made before reads
+// had an index to follow: the page's parts as a store of ours holds them.
+void make_unindexed_history(const fs::path& file) {
+  make_foreign_database(
+      file,
+      "PRAGMA journal_mode = WAL;"
+      "CREATE TABLE parts (name TEXT PRIMARY KEY NOT NULL, place INTEGER NOT NULL,"
+      " body TEXT NOT NULL);"
+      "PRAGMA application_id = 1330861142; PRAGMA user_version = 1;"
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39)"
+      " INSERT INTO parts SELECT 'report:' || (39 - i), 39 - i, printf('%.*c', 200000, 'r') FROM n;"
+      "INSERT INTO parts VALUES ('document', 0, '{}'), ('aside', 0, 'a');");
+}
+
+TEST(DocumentStore, ReadsSortNothingThroughATemporaryFile_AlsoInAnOlderFile) {
+  TempFolder temp;
+  const fs::path file = temp.path() / "document.sqlite";
+  make_unindexed_history(file);
+  StoreOptions options;
+  options.vfs = testing::failing_vfs();
+  const std::vector<PartSelection> reads{
+      {}, {PartSelection::Mode::hold_back, "report:"}, {PartSelection::Mode::only, "report:"}};
+  {
+    // Read-only, the file stays as it was: the reads sort, and spill.
+    options.read_only = true;
+    SqliteDocumentStore before(file, options);
+    testing::temporary_files_opened = 0;
+    before.read_parts(reads[2]);
+    ASSERT_GT(testing::temporary_files_opened, 0) << "the fixture is too small to show the sort";
+  }
+  options.read_only = false;
+  SqliteDocumentStore store(file, options);
+  testing::temporary_files_opened = 0;
+  for (const auto& selection : reads) {
+    const auto parts = store.read_parts(selection);
+    ASSERT_FALSE(parts.empty());
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.place, a.name) < std::tie(b.place, b.name);
+    }));
+  }
+  EXPECT_EQ(testing::temporary_files_opened, 0);
+  const auto all = store.read_parts();
+  ASSERT_EQ(all.size(), 42u);
+  EXPECT_EQ(all[0].name, "aside");
+  EXPECT_EQ(all[1].name, "document");
+  EXPECT_EQ(all[2].name, "report:0");
+  EXPECT_EQ(all[41].name, "report:39");
+  EXPECT_EQ(all[41].body, std::string(200000, 'r'));
+}
+
 struct DamageCase {
   const char* label;
   std::function<void(const fs::path&)> make;
@@ -250,6 +302,10 @@ struct RequestCase {
   const char* rejection;  // nullptr: accepted
 };
 
+constexpr const char* kPlaceOutOfRange =
+    "invalid argument put: a part's place must be a whole number from -9007199254740991 to "
+    "9007199254740991";
+
 class StoreWriteRequestTest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(StoreWriteRequestTest, ChecksItsArguments) {
@@ -294,6 +350,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "body"},
         RequestCase{"PutBodyNotText",
                     {{"put", {{{"name", "a"}, {"place", 0}, {"body", {1}}}}}},
+                    "invalid argument put: each part needs a name, a whole-number place and a text "
+                    "body"},
+        // Places beyond what a JavaScript number holds exactly: 2^63 would wrap
+        // round to a negative place in the file.
+        RequestCase{"PutPlaceLargestSafe",
+                    {{"put",
+                      {{{"name", "a"}, {"place", 9007199254740991}, {"body", "x"}},
+                       {{"name", "b"}, {"place", -9007199254740991}, {"body", "y"}}}}},
+                    nullptr},
+        RequestCase{"PutPlaceTwoToThe53",
+                    {{"put", {{{"name", "a"}, {"place", 9007199254740992}, {"body", "x"}}}}},
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceBelowSafe",
+                    {{"put", {{{"name", "a"}, {"place", -9007199254740992}, {"body", "x"}}}}},
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceTwoToThe63",
+                    json::parse(R"({"put":[{"name":"a","place":9223372036854775808,"body":"x"}]})"),
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceAsJavaScriptWritesTwoToThe63",
+                    json::parse(R"({"put":[{"name":"a","place":9223372036854776000,"body":"x"}]})"),
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceLowestInt64",
+                    {{"put", {{{"name", "a"}, {"place", INT64_MIN}, {"body", "x"}}}}},
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceBeyondUint64",
+                    json::parse(R"({"put":[{"name":"a","place":1e20,"body":"x"}]})"),
                     "invalid argument put: each part needs a name, a whole-number place and a text "
                     "body"},
         // A bad part anywhere refuses the whole change, the good ones too.
