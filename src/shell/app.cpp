@@ -40,11 +40,14 @@ HostApp::HostApp() : icon_(embedded_icon()), services_(system_host_services()) {
   QApplication::setWindowIcon(icon_);
 }
 
+QString data_folder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
+         QLatin1String(config::kIdentifier);
+}
+
 void HostApp::open_store() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QLatin1Char('/') + QLatin1String(config::kIdentifier);
   const std::filesystem::path file =
-      std::filesystem::path(folder.toStdString()) / config::kStoreFileName;
+      std::filesystem::path(data_folder().toStdString()) / config::kStoreFileName;
   store_ = open_document_store(file);
   StoreStatus status;
   switch (store_.state) {

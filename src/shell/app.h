@@ -69,6 +69,9 @@ class HostApp : public QObject {
   std::unique_ptr<MainWindow> window_;
 };
 
+// The program's data folder: the stored document and the web profile.
+QString data_folder();
+
 // Extra start-up work of a test build; the product passes nothing.
 struct HostHooks {
   std::function<void(HostApp&)> started;  // runs once the event loop runs
