@@ -111,6 +111,7 @@ void HostApp::create_main_window() {
   profile_ = new QWebEngineProfile(QString::fromLatin1(config::kIdentifier), this);
   profile_->setPersistentStoragePath(profile_folder(QStandardPaths::GenericDataLocation));
   profile_->setCachePath(profile_folder(QStandardPaths::GenericCacheLocation));
+  profile_->setUrlRequestInterceptor(new StoredDocumentGuard(profile_));
   profile_->installUrlSchemeHandler(
       config::kScheme,
       new PageSchemeHandler([this](const std::string& query) { return stored_document(query); },
