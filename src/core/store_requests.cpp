@@ -99,6 +99,7 @@ std::string stored_document_reply(DocumentStore* store, const StoreStatus& statu
                 {"keptAside", status.kept_aside.empty() ? json() : json(status.kept_aside)},
                 {"problem", status.problem},
                 {"noSpace", status.no_space},
+                {"noAccess", status.no_access},
                 {"parts", json::array()}};
   if (selection.mode == PartSelection::Mode::hold_back) reply["heldBack"] = json::array();
   if (store != nullptr) {

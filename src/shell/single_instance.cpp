@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -34,17 +35,23 @@ QString runtime_folder() {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& data_folder) {
-  const QString key = folder_key(data_folder);
-  socket_path_ = runtime_folder() + QStringLiteral("/ostrev-") + key + QStringLiteral(".socket");
+  const QString name = runtime_folder() + QStringLiteral("/ostrev-") + folder_key(data_folder);
+  socket_path_ = name + QStringLiteral(".socket");
   QDir().mkpath(data_folder);
-  if (!take_lock(data_folder + QStringLiteral("/ostrev.lock")) &&
-      lock_->error() != QLockFile::LockFailedError) {
-    // The data folder takes no lock file (read-only): the runtime folder does.
-    take_lock(runtime_folder() + QStringLiteral("/ostrev-") + key + QStringLiteral(".lock"));
+  if (QFileInfo(data_folder).isWritable()) {
+    take_lock(data_folder + QStringLiteral("/ostrev.lock"));
+  } else {
+    // A folder that takes no writes takes no lock file, nor lets a killed
+    // program's one be removed: the runtime folder holds the lock. A program
+    // that took the folder's lock before it became read-only still answers.
+    if (reach_holder()) {
+      outcome_ = Outcome::handed_over;
+      return;
+    }
+    take_lock(name + QStringLiteral(".lock"));
   }
   switch (lock_->error()) {
     case QLockFile::NoError:
-      outcome_ = Outcome::first;
       break;
     case QLockFile::LockFailedError:
       outcome_ = ask_holder();
@@ -52,9 +59,9 @@ SingleInstance::SingleInstance(const QString& data_folder) {
     default:
       // No place for a lock at all: better one unguarded program than none.
       lock_.reset();
-      outcome_ = Outcome::first;
       break;
   }
+  if (outcome_ == Outcome::first) listen();
 }
 
 SingleInstance::~SingleInstance() {
@@ -62,43 +69,46 @@ SingleInstance::~SingleInstance() {
   if (lock_) lock_->unlock();
 }
 
-bool SingleInstance::take_lock(const QString& path) {
+void SingleInstance::take_lock(const QString& path) {
   lock_ = std::make_unique<QLockFile>(path);
   // Held for the program's whole life: only a holder that no longer runs
   // (killed, crashed) makes it stale, never its age.
   lock_->setStaleLockTime(0);
-  return lock_->tryLock(0);
+  lock_->tryLock(0);
 }
 
 SingleInstance::Outcome SingleInstance::ask_holder() {
   QString host;
   QString app;
   lock_->getLockInfo(&holder_, &host, &app);
+  // The holder listens from the moment it has the lock.
   const QDeadlineTimer deadline(kReachTimeoutMs);
-  QLocalSocket socket;
-  while (true) {
-    socket.connectToServer(socket_path_);
-    if (socket.waitForConnected(500)) break;
-    // The holder may just have ended, lock and all.
+  while (!reach_holder()) {
+    // It may just have ended, lock and all.
     if (lock_->tryLock(0)) return Outcome::first;
     if (deadline.hasExpired()) return Outcome::unreachable;
     QThread::msleep(100);
   }
+  return Outcome::handed_over;
+}
+
+bool SingleInstance::reach_holder() {
+  QLocalSocket socket;
+  socket.connectToServer(socket_path_);
+  if (!socket.waitForConnected(500)) return false;
   socket.write(kShowRequest);
   socket.waitForBytesWritten(kAnswerTimeoutMs);
+  // Asked is enough: a program still starting shows its window anyway.
   QByteArray answer;
   const QDeadlineTimer answered(kAnswerTimeoutMs);
   while (!answer.endsWith('\n') && !answered.hasExpired() &&
          socket.waitForReadyRead(static_cast<int>(answered.remainingTime()))) {
     answer += socket.readAll();
   }
-  // Asked is enough: a program busy starting shows its window anyway.
-  return Outcome::handed_over;
+  return true;
 }
 
-void SingleInstance::serve(std::function<void()> show) {
-  if (outcome_ != Outcome::first || !lock_) return;
-  show_ = std::move(show);
+void SingleInstance::listen() {
   // A socket left by a killed program would refuse the new one; the lock
   // says that no program uses it any more.
   QLocalServer::removeServer(socket_path_);
@@ -124,5 +134,7 @@ void SingleInstance::serve(std::function<void()> show) {
     }
   });
 }
+
+void SingleInstance::serve(std::function<void()> show) { show_ = std::move(show); }
 
 }  // namespace ostrev

@@ -30,12 +30,15 @@ class SingleInstance : public QObject {
   // The process that holds the lock, where it could be read (0 if not).
   qint64 holder() const { return holder_; }
 
-  // From now on a later start's request runs `show` (first only).
+  // What a later start's request runs, once the event loop runs (first only).
   void serve(std::function<void()> show);
 
  private:
-  bool take_lock(const QString& path);
+  void take_lock(const QString& path);
   Outcome ask_holder();
+  // Asks the program listening on the socket to show its window.
+  bool reach_holder();
+  void listen();
 
   QString socket_path_;
   std::unique_ptr<QLockFile> lock_;

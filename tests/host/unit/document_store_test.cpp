@@ -291,6 +291,7 @@ TEST(DocumentStore, AStoreInAFolderThatCannotBeWrittenIsReadOnly) {
   const auto opening = open_document_store(folder / "document.sqlite");
   fs::permissions(folder, fs::perms::owner_all);
   ASSERT_EQ(opening.state, StoreOpening::State::read_only) << opening.problem;
+  EXPECT_TRUE(opening.no_access);
   EXPECT_EQ(as_tuples(opening.store->read_parts()), (Parts{{"document", 0, "kept"}}));
   EXPECT_TRUE(opening.store->write(put({{"document", 0, "x"}})));
 }
@@ -422,6 +423,7 @@ TEST(StoredDocumentReply, CarriesTheStateAndEveryPartAsText) {
                          {"keptAside", "/data/document-damaged-20250101T000000Z.sqlite"},
                          {"problem", "the stored document is damaged"},
                          {"noSpace", false},
+                         {"noAccess", false},
                          {"parts", {{"r-1", -1, "ą\"b"}, {"document", 0, "{\"state\":{}}"}}}}));
 
   const auto none = json::parse(stored_document_reply(nullptr, StoreStatus{}));
