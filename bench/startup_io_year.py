@@ -12,8 +12,6 @@ The file is seeded as an older build left it; the set-up start (the one that
 gets past the identity screen) brings it up to date, and is not measured.
 """
 
-import http.client
-import json
 import os
 import sys
 import time
@@ -21,7 +19,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "host", "integration"))
 import hostlib  # noqa: E402
-from store_fixtures import returning_user, seed_store, year_parts  # noqa: E402
+from store_fixtures import seed_year_for_a_returning_user  # noqa: E402
 
 
 
@@ -30,15 +28,7 @@ def first_page(host):
     with network events on, so that no read of the store comes before it."""
 
     def target():
-        conn = http.client.HTTPConnection("127.0.0.1", host.port, timeout=2)
-        try:
-            conn.request("GET", "/json/list")
-            targets = json.loads(conn.getresponse().read())
-        except (OSError, ValueError, http.client.HTTPException):
-            return None
-        finally:
-            conn.close()
-        return next((t for t in targets if t.get("type") == "page"), None)
+        return next(iter(host.page_targets() or []), None)
 
     found = hostlib.wait_until(target, interval=0.005, what="the page target")
     page = hostlib.Page(found["webSocketDebuggerUrl"])
@@ -90,12 +80,7 @@ def report(label, written, cancelled, arrived):
 def main(runs):
     os.environ.setdefault("OSTREV_BINARY", os.path.join(HERE, "..", "build", "src", "ostrev"))
     with hostlib.Session() as session:
-        parts = year_parts()
-        seed_store(session.home, parts)
-        print(f"store: {sum(len(b) for _, _, b in parts) / 1e6:.1f} M characters in {len(parts)} parts")
-        setup = session.start_host()
-        returning_user(setup.page())
-        setup.stop()
+        seed_year_for_a_returning_user(session)
         figures = []
         for run in range(runs):
             figures.append(measure(session))

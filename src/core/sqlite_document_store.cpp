@@ -45,8 +45,11 @@ bool is_no_access(sqlite3* db, int code) {
 
 // The file as an SQLite URI that reads it as never changing.
 std::string immutable_uri(const fs::path& file) {
+  // Forward slashes everywhere; a drive letter after a slash ("/C:/...").
+  std::string path = fs::absolute(file).generic_string();
+  if (!path.starts_with('/')) path.insert(path.begin(), '/');
   std::string uri = "file:";
-  for (const char c : fs::absolute(file).string()) {
+  for (const char c : path) {
     if (c == '%' || c == '?' || c == '#') {
       static constexpr char kHex[] = "0123456789abcdef";
       uri += '%';
