@@ -13,13 +13,14 @@ namespace {
 
 constexpr char kShowRequest[] = "show\n";
 constexpr char kShownAnswer[] = "shown\n";
-// A start that finds the program running waits this long for it; one that is
-// still starting itself listens within a moment of taking the lock.
+// How long a later start tries to reach the program that holds the lock (it
+// listens from the moment it has it), and then waits for its answer.
 constexpr int kReachTimeoutMs = 5000;
 constexpr int kAnswerTimeoutMs = 4000;
 
-// The folder's own name for the lock and the socket when they cannot sit in
-// the folder itself (a read-only data folder, a socket path too long).
+// The folder's own name for what sits in the runtime folder on its behalf:
+// the socket always (a socket's path is short, and the data folder may be
+// read-only), the lock while the data folder takes no writes.
 QString folder_key(const QString& data_folder) {
   const QString path = QDir(data_folder).absolutePath();
   return QString::fromLatin1(
