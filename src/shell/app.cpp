@@ -130,14 +130,16 @@ QString HostApp::storage_folder() {
   if (!data.exists() || data.isWritable()) return folder;
   // The engine cannot open the page's local storage in a folder that takes
   // no writes, and the page would start as if new (no identity). It gets a
-  // copy for this session instead, which goes with the session, as every
+  // copy of its local storage for this session instead (not of the rest of
+  // the profile: caches can be large), which goes with the session, as every
   // other change does while the data folder is read-only.
   storage_copy_ = std::make_unique<QTemporaryDir>(
       QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
       QStringLiteral("/ostrev-storage-XXXXXX"));
   if (!storage_copy_->isValid()) return folder;
   const QString copy = storage_copy_->path() + QStringLiteral("/webengine");
-  if (!copy_folder(folder, copy)) {
+  const QString local_storage = QStringLiteral("/Local Storage");
+  if (!copy_folder(folder + local_storage, copy + local_storage)) {
     std::cerr << "Ostrev: the page's local storage could not be copied whole from "
               << folder.toStdString() << "\n";
   }

@@ -94,6 +94,7 @@ class ReadOnlyStoreTest(unittest.TestCase):
             self.assertEqual(len(archive["parts"]), 3)
             self.assertTrue(click_text(page, "Projekty"))
             page.wait_for(f"document.body.innerText.includes('{MARKER}')", what="the stored project")
+            page.evaluate("new Promise((r) => setTimeout(r, 1000))")  # the view's fade-in
             session.screenshot(hostlib.artifact_path(f"store-read-only-{'killed' if killed else 'stopped'}.png"))
             # A change this session is not saved, and refused without harm.
             page.evaluate(THEME_TOGGLE)
