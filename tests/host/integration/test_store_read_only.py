@@ -96,6 +96,11 @@ class ReadOnlyStoreTest(unittest.TestCase):
             page.wait_for(f"document.body.innerText.includes('{MARKER}')", what="the stored project")
             page.evaluate("new Promise((r) => setTimeout(r, 1000))")  # the view's fade-in
             session.screenshot(hostlib.artifact_path(f"store-read-only-{'killed' if killed else 'stopped'}.png"))
+            # A later start that sees the folder read-only too finds this program.
+            second = session.start_host(binary="nsenter",
+                                        args=["-m", "-t", str(host.pid), hostlib.product_binary()])
+            self.assertEqual(second.wait_exit(10), 0, second.output())
+            self.assertIn("already running", second.output())
             # A change this session is not saved, and refused without harm.
             page.evaluate(THEME_TOGGLE)
             page.evaluate("new Promise((r) => setTimeout(r, 1000))")
