@@ -1,11 +1,16 @@
 // The stored document in SQLite: parts in and out, one transaction per
 // write, nothing half-written on a full disk, damaged files kept aside.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <tuple>
 
 #include "backup_test_support.h"
@@ -294,6 +299,61 @@ TEST(DocumentStore, AStoreInAFolderThatCannotBeWrittenIsReadOnly) {
   EXPECT_TRUE(opening.no_access);
   EXPECT_EQ(as_tuples(opening.store->read_parts()), (Parts{{"document", 0, "kept"}}));
   EXPECT_TRUE(opening.store->write(put({{"document", 0, "x"}})));
+}
+
+// Runs `check` in a child process that sees `folder` mounted read-only over
+// itself, as a read-only mount shows it to every program, root included.
+// Its exit status, or -1 where this process may not make a mount namespace.
+int in_read_only_mount(const fs::path& folder, const std::function<int()>& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const char* path = folder.c_str();
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(path, path, nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      ::_exit(100);
+    }
+    ::_exit(check());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return 101;
+  return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// After a clean stop the journal is gone; after a crash it holds committed
+// changes (and the shared-memory file is there). Both must read whole.
+TEST(DocumentStore, AStoreOnAReadOnlyMountIsReadWholeAndNeverWritten) {
+  for (const bool crashed : {false, true}) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "data";
+    fs::create_directories(folder);
+    const fs::path file = folder / "document.sqlite";
+    auto store = std::make_unique<SqliteDocumentStore>(file);
+    ASSERT_FALSE(store->write(put({{"document", 0, "first"}, {"report:0", 1, "day"}})));
+    ASSERT_FALSE(store->write(put({{"document", 0, "kept"}})));
+    // A crashed program's connection is never closed: its journal stays.
+    if (!crashed) store.reset();
+    ASSERT_EQ(fs::exists(folder / "document.sqlite-wal"), crashed);
+    const int status = in_read_only_mount(folder, [&file] {
+      auto opening = open_document_store(file);
+      if (opening.state != StoreOpening::State::read_only) return 1;
+      if (!opening.no_access) return 2;
+      if (as_tuples(opening.store->read_parts()) !=
+          Parts{{"document", 0, "kept"}, {"report:0", 1, "day"}}) {
+        return 3;
+      }
+      if (!opening.store->write(put({{"document", 0, "x"}}))) return 4;
+      return 0;
+    });
+    if (status == -1) GTEST_SKIP() << "no mount namespace for this process";
+    EXPECT_EQ(status, 0) << (crashed ? "after a crash" : "after a clean stop")
+                         << ": 1 not read-only, 2 not told why, 3 parts differ, 4 a write taken";
+    store.reset();
+    EXPECT_EQ(as_tuples(SqliteDocumentStore(file).read_parts()),
+              (Parts{{"document", 0, "kept"}, {"report:0", 1, "day"}}));
+  }
 }
 
 // The page's request.
