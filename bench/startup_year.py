@@ -13,7 +13,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "host", "integration"))
 import hostlib  # noqa: E402
-from store_fixtures import returning_user, seed_store, year_parts  # noqa: E402
+from store_fixtures import seed_year_for_a_returning_user  # noqa: E402
 
 TIMELINE = "document.body && document.body.innerText.includes('Dzienna Oś Czasu')"
 
@@ -21,12 +21,7 @@ TIMELINE = "document.body && document.body.innerText.includes('Dzienna Oś Czasu
 def main(runs):
     os.environ.setdefault("OSTREV_BINARY", os.path.join(HERE, "..", "build", "src", "ostrev"))
     with hostlib.Session() as session:
-        parts = year_parts()
-        seed_store(session.home, parts)
-        print(f"store: {sum(len(b) for _, _, b in parts) / 1e6:.1f} M characters in {len(parts)} parts")
-        setup = session.start_host()
-        returning_user(setup.page())
-        setup.stop()
+        seed_year_for_a_returning_user(session)
         for run in range(runs):
             started = time.monotonic()
             host = session.start_host()

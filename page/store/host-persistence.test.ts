@@ -2,6 +2,7 @@ import { createAppStore } from './app-store';
 import { DOCUMENT_PART, joinParts, type HostPart } from './document-parts';
 import { STORAGE_KEY, UNREADABLE_KEY_PREFIX, serializeDocument } from './persistence';
 import { persistenceStatus } from './persistence-status';
+import { startNoticeText } from './StorageWarning';
 import { defaultFields, type PersistedState } from './store-fields';
 import type { AppState } from './store-types';
 import { buildEntry, buildProject, buildReport } from '../testing/builders';
@@ -249,21 +250,43 @@ describe('what the host reports at start', () => {
   });
 
   it.each([
-    ['unavailable', () => ({ state: 'unavailable', parts: [] })],
-    ['read-only', () => ({ state: 'read-only', noSpace: true, parts: [] })],
+    ['unavailable', () => ({ state: 'unavailable', parts: [] }), 'store-unavailable'],
+    ['read-only', () => ({ state: 'read-only', noSpace: true, parts: [] }), 'store-read-only'],
     [
       'a failed read',
       () => {
         throw 'the stored document could not be read (0)';
       },
+      'store-unavailable',
     ],
-  ])('%s: nothing is written over what the host may hold', async (_, read) => {
+  ])('%s: nothing is written over what the host may hold', async (_, read, notice) => {
     quiet();
     const host = createFakeHostStore();
     host.read = read as () => unknown;
     const { store } = createAppStore(null, host);
-    expect(persistenceStatus.getState().startNotice?.kind).toBe('store-unavailable');
+    expect(persistenceStatus.getState().startNotice?.kind).toBe(notice);
     store.getState().setCurrency('EUR');
+    await settle();
+    expect(host.writes).toEqual([]);
+  });
+
+  it('read-only: the stored history is in the store, and the notice says why nothing is saved', async () => {
+    quiet();
+    const parts: HostPart[] = [
+      [DOCUMENT_PART, 0, '{"state":{"syncedReports":[],"currency":"EUR"},"version":0}'],
+    ];
+    const host = createFakeHostStore(parts);
+    host.answer.state = 'read-only';
+    host.answer.problem = 'the stored document cannot be read: unable to open database file';
+    host.answer.noAccess = true;
+    const { store } = createAppStore(null, host);
+    expect(store.getState().currency).toBe('EUR');
+    const notice = persistenceStatus.getState().startNotice!;
+    expect(notice).toEqual({ kind: 'store-read-only', noSpace: false, noAccess: true });
+    expect(startNoticeText(notice)).toMatch(
+      /^Folder z danymi programu jest tylko do odczytu, więc zmiany nie są zapisywane/,
+    );
+    store.getState().setCurrency('PLN');
     await settle();
     expect(host.writes).toEqual([]);
   });

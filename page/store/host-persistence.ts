@@ -45,6 +45,7 @@ interface HostAnswer {
   keptAside: string | null;
   problem: string;
   noSpace: boolean;
+  noAccess: boolean;
   parts: HostPart[];
   /** Parts listed by name and place only, to be read after the first paint. */
   heldBack: [name: string, place: number][];
@@ -70,6 +71,7 @@ function asAnswer(raw: unknown): HostAnswer | null {
     keptAside: typeof a.keptAside === 'string' ? a.keptAside : null,
     problem: typeof a.problem === 'string' ? a.problem : '',
     noSpace: a.noSpace === true,
+    noAccess: a.noAccess === true,
     parts,
     heldBack,
   };
@@ -123,11 +125,13 @@ export function readHostDocument(
   if (!answer) return { ...base, notice: { kind: 'store-unavailable', noSpace: false } };
   if (answer.problem) console.error('The program’s stored document: ' + answer.problem);
   const notice: StartNotice | null =
-    answer.state !== 'ready'
-      ? { kind: 'store-unavailable', noSpace: answer.noSpace }
-      : answer.keptAside
-        ? { kind: 'store-kept-aside', path: answer.keptAside }
-        : null;
+    answer.state === 'read-only'
+      ? { kind: 'store-read-only', noSpace: answer.noSpace, noAccess: answer.noAccess }
+      : answer.state !== 'ready'
+        ? { kind: 'store-unavailable', noSpace: answer.noSpace }
+        : answer.keptAside
+          ? { kind: 'store-kept-aside', path: answer.keptAside }
+          : null;
   const read = {
     ...base,
     writable: answer.state === 'ready',

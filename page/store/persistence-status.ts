@@ -10,7 +10,9 @@ export type StartNotice =
   /** The host's database was damaged or foreign; it was kept aside under this path. */
   | { kind: 'store-kept-aside'; path: string }
   /** The host's database could not be opened or read: nothing is stored this session. */
-  | { kind: 'store-unavailable'; noSpace: boolean };
+  | { kind: 'store-unavailable'; noSpace: boolean }
+  /** The host's database was read but takes no writes (a read-only folder, a full disk). */
+  | { kind: 'store-read-only'; noSpace: boolean; noAccess: boolean };
 
 export interface PersistenceStatus {
   /** null while writes succeed; set from a refused write until the next one succeeds. */

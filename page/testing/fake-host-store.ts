@@ -7,7 +7,13 @@ export interface FakeHostStore extends HostStoreApi {
   parts: Map<string, { place: number; body: string }>;
   writes: PartWrite[];
   /** The host's start-up state and notes. */
-  answer: { state: string; keptAside: string | null; problem: string; noSpace: boolean };
+  answer: {
+    state: string;
+    keptAside: string | null;
+    problem: string;
+    noSpace: boolean;
+    noAccess: boolean;
+  };
   /** When set, the next writes are refused with this text. */
   refuseWith: string | null;
   /** The parts as the host hands them over: by place, then name. */
@@ -18,7 +24,7 @@ export function createFakeHostStore(parts: HostPart[] = []): FakeHostStore {
   const fake: FakeHostStore = {
     parts: new Map(parts.map(([name, place, body]) => [name, { place, body }])),
     writes: [],
-    answer: { state: 'ready', keptAside: null, problem: '', noSpace: false },
+    answer: { state: 'ready', keptAside: null, problem: '', noSpace: false, noAccess: false },
     refuseWith: null,
     list() {
       return [...fake.parts]

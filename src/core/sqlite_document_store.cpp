@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <ctime>
 #include <system_error>
@@ -24,9 +30,51 @@ bool is_no_space(sqlite3* db, int code) {
   return (code & 0xff) == SQLITE_FULL || (db != nullptr && sqlite3_system_errno(db) == ENOSPC);
 }
 
+bool is_no_access(sqlite3* db, int code) {
+  const int primary = code & 0xff;
+  const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+  return primary == SQLITE_READONLY || primary == SQLITE_PERM || error == EROFS ||
+         error == EACCES || error == EPERM;
+}
+
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& what) {
   const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  throw StoreError(what + ": " + detail, is_damage(code), is_no_space(db, code));
+  throw StoreError(what + ": " + detail, is_damage(code), is_no_space(db, code),
+                   is_no_access(db, code));
+}
+
+// The file as an SQLite URI that reads it as never changing.
+std::string immutable_uri(const fs::path& file) {
+  // Forward slashes everywhere; a drive letter after a slash ("/C:/...").
+  std::string path = fs::absolute(file).generic_string();
+  if (!path.starts_with('/')) path.insert(path.begin(), '/');
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Whether this process may write the path: a file, or a folder's entries.
+bool may_write(const fs::path& path) {
+#ifdef _WIN32
+  return _waccess(path.c_str(), 2) == 0;
+#else
+  return ::access(path.c_str(), W_OK) == 0;
+#endif
+}
+
+bool has_journal_content(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file.string() + "-wal", ec);
+  return !ec && size > 0;
 }
 
 class Statement {
@@ -97,25 +145,14 @@ std::optional<std::string> move_aside(const fs::path& file, const fs::path& targ
 
 SqliteDocumentStore::SqliteDocumentStore(const fs::path& file, StoreOptions options)
     : options_(std::move(options)) {
-  int flags =
-      options_.read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  flags |= SQLITE_OPEN_EXRESCODE;
-  const int rc = sqlite3_open_v2(file.string().c_str(), &db_, flags,
-                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
-  if (rc != SQLITE_OK) {
-    const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw StoreError("the stored document cannot be opened: " + detail, is_damage(rc),
-                     (rc & 0xff) == SQLITE_FULL);
-  }
   try {
-    sqlite3_busy_timeout(db_, 2000);
-    prepare_schema();
-  } catch (...) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw;
+    open(file.string(), 0);
+  } catch (const StoreError& error) {
+    // A WAL store's readers need its shared-memory file, which a read-only
+    // folder cannot take. Without a journal beside it the file alone holds
+    // the whole document, and nothing writes to it while the folder is so.
+    if (!options_.read_only || error.damaged() || has_journal_content(file)) throw;
+    open(immutable_uri(file), SQLITE_OPEN_URI);
   }
   if (options_.on_commit) {
     sqlite3_commit_hook(
@@ -129,6 +166,30 @@ SqliteDocumentStore::SqliteDocumentStore(const fs::path& file, StoreOptions opti
 }
 
 SqliteDocumentStore::~SqliteDocumentStore() { sqlite3_close(db_); }
+
+void SqliteDocumentStore::open(const std::string& name, int extra_flags) {
+  int flags =
+      options_.read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  flags |= SQLITE_OPEN_EXRESCODE | extra_flags;
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags,
+                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+  if (rc != SQLITE_OK) {
+    const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const bool no_access = is_no_access(db_, rc);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError("the stored document cannot be opened: " + detail, is_damage(rc),
+                     (rc & 0xff) == SQLITE_FULL, no_access);
+  }
+  try {
+    sqlite3_busy_timeout(db_, 2000);
+    prepare_schema();
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
 
 void SqliteDocumentStore::prepare_schema() {
   const auto app_id = pragma_int(db_, "PRAGMA application_id");
@@ -148,6 +209,11 @@ void SqliteDocumentStore::prepare_schema() {
     }
     return;
   }
+  // SQLite opens a file it may not write for reading, silently.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    throw StoreError("the stored document cannot be written: the file or its folder is read-only",
+                     false, false, true);
+  }
   // WAL: a writer never blocks the reader, and a commit is one append.
   if (pragma_text(db_, "PRAGMA journal_mode = WAL") != "wal") {
     throw StoreError("the stored document cannot use its journal", false);
@@ -160,6 +226,7 @@ void SqliteDocumentStore::prepare_schema() {
          "BEGIN IMMEDIATE;"
          "CREATE TABLE parts (name TEXT PRIMARY KEY NOT NULL, place INTEGER NOT NULL,"
          " body TEXT NOT NULL);"
+         "CREATE INDEX parts_in_order ON parts (place, name);"
          "PRAGMA application_id = 1330861142;"
          "PRAGMA user_version = 1;"
          "COMMIT;",
@@ -168,6 +235,20 @@ void SqliteDocumentStore::prepare_schema() {
   }
   if (pragma_text(db_, "PRAGMA quick_check") != "ok") {
     throw StoreError("the stored document is damaged", true);
+  }
+  add_order_index();
+}
+
+void SqliteDocumentStore::add_order_index() {
+  // Reads come in the order of this index, so SQLite never sorts the bodies
+  // (through a temporary file, for a long history) at each start. Files made
+  // before it get it now; an index changes nothing an older build reads, so
+  // the schema version stays. Without it (a full disk) reads are only slower.
+  const int rc =
+      sqlite3_exec(db_, "CREATE INDEX IF NOT EXISTS parts_in_order ON parts (place, name)", nullptr,
+                   nullptr, nullptr);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
 }
 
@@ -256,6 +337,9 @@ StoreOpening open_document_store(const fs::path& file, const StoreOptions& optio
   } catch (const StoreError& error) {
     opening.problem = error.what();
     opening.no_space = error.no_space();
+    std::error_code exists_error;
+    opening.no_access = error.no_access() || !may_write(file.parent_path()) ||
+                        (fs::exists(file, exists_error) && !may_write(file));
     if (!error.damaged()) {
       // Perhaps it can still be read: the history is then shown and backed up.
       StoreOptions reading = options;

@@ -16,16 +16,23 @@ namespace ostrev {
 
 class StoreError : public std::runtime_error {
  public:
-  StoreError(const std::string& message, bool damaged, bool no_space = false)
-      : std::runtime_error(message), damaged_(damaged), no_space_(no_space) {}
+  StoreError(const std::string& message, bool damaged, bool no_space = false,
+             bool no_access = false)
+      : std::runtime_error(message),
+        damaged_(damaged),
+        no_space_(no_space),
+        no_access_(no_access) {}
   // The file is not a store of ours, or its contents are broken.
   bool damaged() const { return damaged_; }
   // The disk or the database is full.
   bool no_space() const { return no_space_; }
+  // The file or its folder may not be written (a read-only folder or mount).
+  bool no_access() const { return no_access_; }
 
  private:
   bool damaged_;
   bool no_space_;
+  bool no_access_;
 };
 
 struct StoreOptions {
@@ -48,7 +55,9 @@ class SqliteDocumentStore : public DocumentStore {
   bool read_only() const { return options_.read_only; }
 
  private:
+  void open(const std::string& name, int extra_flags);
   void prepare_schema();
+  void add_order_index();
   sqlite3* db_ = nullptr;
   StoreOptions options_;
 };
@@ -61,11 +70,13 @@ struct StoreOpening {
   std::filesystem::path kept_aside;            // the damaged file's new name, if any
   std::string problem;                         // why it was kept aside or is not ready
   bool no_space = false;
+  bool no_access = false;  // read-only because the file or its folder may not be written
 };
 
 // Opens the store at `file`. A damaged or foreign file (with its journal) is
 // renamed aside and a new store is made in its place; a store that cannot be
 // written (a full disk, a read-only folder) is opened for reading only.
+// Nothing is ever written to a store opened for reading.
 StoreOpening open_document_store(const std::filesystem::path& file,
                                  const StoreOptions& options = {});
 

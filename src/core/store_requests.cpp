@@ -11,8 +11,17 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxNameLength = 200;
+// The page's places are JavaScript numbers: past this they are no longer
+// exact, and past 2^63 they would wrap round in the file.
+constexpr std::int64_t kMaxSafePlace = 9'007'199'254'740'991;
 
 CommandReply refused(const std::string& why) { return {false, "invalid argument " + why}; }
+
+bool safe_place(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= kMaxSafePlace;
+  const auto place = value.get<std::int64_t>();
+  return place >= -kMaxSafePlace && place <= kMaxSafePlace;
+}
 
 bool valid_name(const json& value) {
   return value.is_string() && !value.get_ref<const std::string&>().empty() &&
@@ -43,6 +52,11 @@ CommandReply store_write(const json& args, DocumentStore* store, const StoreStat
           !part.value("place", json()).is_number_integer() ||
           !part.value("body", json()).is_string()) {
         return refused("put: each part needs a name, a whole-number place and a text body");
+      }
+      if (!safe_place(part["place"])) {
+        return refused(
+            "put: a part's place must be a whole number from -9007199254740991 to "
+            "9007199254740991");
       }
       change.put.push_back({part["name"].get<std::string>(), part["place"].get<std::int64_t>(),
                             part["body"].get<std::string>()});
@@ -85,6 +99,7 @@ std::string stored_document_reply(DocumentStore* store, const StoreStatus& statu
                 {"keptAside", status.kept_aside.empty() ? json() : json(status.kept_aside)},
                 {"problem", status.problem},
                 {"noSpace", status.no_space},
+                {"noAccess", status.no_access},
                 {"parts", json::array()}};
   if (selection.mode == PartSelection::Mode::hold_back) reply["heldBack"] = json::array();
   if (store != nullptr) {

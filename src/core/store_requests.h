@@ -16,6 +16,7 @@ struct StoreStatus {
   std::string kept_aside;             // the path of a damaged file kept aside, or empty
   std::string problem;                // what went wrong, or empty
   bool no_space = false;
+  bool no_access = false;  // the file or its folder may not be written
 };
 
 // `store_write` with the arguments "clear" (boolean, optional), "remove"
@@ -28,7 +29,8 @@ CommandReply store_write(const nlohmann::json& args, DocumentStore* store,
 // pairs; without either the read carries every part.
 PartSelection parse_part_selection(const std::string& query);
 
-// The page's read: {"state", "keptAside", "problem", "noSpace", "parts": [[name, place, body]...]},
+// The page's read: {"state", "keptAside", "problem", "noSpace", "noAccess",
+// "parts": [[name, place, body]...]},
 // with "heldBack": [[name, place]...] when parts are held back.
 std::string stored_document_reply(DocumentStore* store, const StoreStatus& status,
                                   const PartSelection& selection = {});

@@ -1,11 +1,16 @@
 #include "shell/app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <cstdio>
 #include <cstdlib>
@@ -34,17 +39,33 @@ QString profile_folder(QStandardPaths::StandardLocation base) {
          QLatin1String(config::kIdentifier) + QLatin1String("/webengine");
 }
 
+// Copies the folder's files, sub-folders too; false if one could not be copied.
+bool copy_folder(const QString& from, const QString& to) {
+  bool whole = QDir().mkpath(to);
+  QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+    whole = QDir().mkpath(QFileInfo(target).path()) && QFile::copy(source, target) && whole;
+  }
+  return whole;
+}
+
 }  // namespace
 
 HostApp::HostApp() : icon_(embedded_icon()), services_(system_host_services()) {
   QApplication::setWindowIcon(icon_);
 }
 
+QString data_folder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
+         QLatin1String(config::kIdentifier);
+}
+
 void HostApp::open_store() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QLatin1Char('/') + QLatin1String(config::kIdentifier);
   const std::filesystem::path file =
-      std::filesystem::path(folder.toStdString()) / config::kStoreFileName;
+      std::filesystem::path(data_folder().toStdString()) / config::kStoreFileName;
   store_ = open_document_store(file);
   StoreStatus status;
   switch (store_.state) {
@@ -61,6 +82,7 @@ void HostApp::open_store() {
   status.kept_aside = store_.kept_aside.string();
   status.problem = store_.problem;
   status.no_space = store_.no_space;
+  status.no_access = store_.no_access;
   if (!status.problem.empty()) std::cerr << "Ostrev: stored document: " << status.problem << "\n";
   if (!status.kept_aside.empty()) {
     std::cerr << "Ostrev: the damaged stored document is kept as " << status.kept_aside << "\n";
@@ -102,12 +124,35 @@ void HostApp::set_tray(std::unique_ptr<QMenu> menu, std::unique_ptr<QSystemTrayI
   tray_menu_ = std::move(menu);
 }
 
+QString HostApp::storage_folder() {
+  const QString folder = profile_folder(QStandardPaths::GenericDataLocation);
+  const QFileInfo data(data_folder());
+  if (!data.exists() || data.isWritable()) return folder;
+  // The engine cannot open the page's local storage in a folder that takes
+  // no writes, and the page would start as if new (no identity). It gets a
+  // copy of its local storage for this session instead (not of the rest of
+  // the profile: caches can be large), which goes with the session, as every
+  // other change does while the data folder is read-only.
+  storage_copy_ = std::make_unique<QTemporaryDir>(
+      QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+      QStringLiteral("/ostrev-storage-XXXXXX"));
+  if (!storage_copy_->isValid()) return folder;
+  const QString copy = storage_copy_->path() + QStringLiteral("/webengine");
+  const QString local_storage = QStringLiteral("/Local Storage");
+  if (!copy_folder(folder + local_storage, copy + local_storage)) {
+    std::cerr << "Ostrev: the page's local storage could not be copied whole from "
+              << folder.toStdString() << "\n";
+  }
+  return copy;
+}
+
 void HostApp::create_main_window() {
   // Before anything is shown: the page reads the store as its first step.
   open_store();
   profile_ = new QWebEngineProfile(QString::fromLatin1(config::kIdentifier), this);
-  profile_->setPersistentStoragePath(profile_folder(QStandardPaths::GenericDataLocation));
+  profile_->setPersistentStoragePath(storage_folder());
   profile_->setCachePath(profile_folder(QStandardPaths::GenericCacheLocation));
+  profile_->setUrlRequestInterceptor(new StoredDocumentGuard(profile_));
   profile_->installUrlSchemeHandler(
       config::kScheme,
       new PageSchemeHandler([this](const std::string& query) { return stored_document(query); },

@@ -13,6 +13,7 @@
 #include "core/sqlite_document_store.h"
 
 class QMenu;
+class QTemporaryDir;
 class QSystemTrayIcon;
 class QWebEngineProfile;
 class QWidget;
@@ -58,6 +59,8 @@ class HostApp : public QObject {
 
  private:
   void open_store();
+  // Where the web profile keeps the page's local storage this session.
+  QString storage_folder();
 
   QIcon icon_;
   StoreOpening store_;
@@ -65,9 +68,13 @@ class HostApp : public QObject {
   bool quitting_ = false;
   std::unique_ptr<QMenu> tray_menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  std::unique_ptr<QTemporaryDir> storage_copy_;  // goes after the profile
   QWebEngineProfile* profile_ = nullptr;
   std::unique_ptr<MainWindow> window_;
 };
+
+// The program's data folder: the stored document and the web profile.
+QString data_folder();
 
 // Extra start-up work of a test build; the product passes nothing.
 struct HostHooks {

@@ -1,6 +1,7 @@
 #include "shell/scheme_handler.h"
 
 #include <QBuffer>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -20,6 +21,19 @@ void register_page_scheme() {
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
+bool is_stored_document(const QUrl& url) {
+  return url.scheme() == QLatin1String(config::kScheme) &&
+         url.host() == QLatin1String(config::kHost) &&
+         url.path() == QLatin1String(config::kStoredDocumentPath);
+}
+
+void StoredDocumentGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
+  if (is_stored_document(info.requestUrl()) &&
+      info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeXhr) {
+    info.block(true);
+  }
+}
+
 PageSchemeHandler::PageSchemeHandler(std::function<std::string(const std::string&)> stored_document,
                                      QObject* parent)
     : QWebEngineUrlSchemeHandler(parent), stored_document_(std::move(stored_document)) {}
@@ -34,9 +48,10 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
-  if (url.path() == QLatin1String(config::kStoredDocumentPath)) {
-    // The user's records go to the program's own page only, never to a
-    // navigation or to a page of another origin.
+  if (is_stored_document(url)) {
+    // The user's records go to the program's own page only, never to a page
+    // of another origin or an opaque one; StoredDocumentGuard keeps them from
+    // navigations.
     if (!is_own_origin(job->initiator()) || !stored_document_) {
       job->fail(QWebEngineUrlRequestJob::RequestDenied);
       return;

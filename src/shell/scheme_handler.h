@@ -1,5 +1,6 @@
 #pragma once
 // Serves the embedded page under the program's own URL scheme.
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 #include <functional>
 #include <string>
@@ -9,6 +10,20 @@ namespace ostrev {
 // Call before the application object exists: the web engine reads scheme
 // registrations once, when it starts.
 void register_page_scheme();
+
+// Whether the address is the page's stored document (the user's records).
+bool is_stored_document(const QUrl& url);
+
+// The stored document goes only to the bridge's own reads (XMLHttpRequest):
+// never to a navigation of a frame, which would show the records as text,
+// nor to a script, style, image, object or any other kind of load.
+class StoredDocumentGuard : public QWebEngineUrlRequestInterceptor {
+  Q_OBJECT
+
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+};
 
 class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT

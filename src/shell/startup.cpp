@@ -14,7 +14,9 @@
 #include "shell/handlers.h"
 #include "shell/rendering.h"
 #include "shell/scheme_handler.h"
+#include "shell/single_instance.h"
 #include "shell/termination.h"
+#include "shell/tray_window.h"
 
 namespace ostrev {
 namespace {
@@ -85,9 +87,26 @@ int run_host(int argc, char** argv, const HostHooks& hooks) {
   QApplication::setQuitOnLastWindowClosed(false);
   choose_rendering();
 
+  SingleInstance instance(data_folder());
+  switch (instance.outcome()) {
+    case SingleInstance::Outcome::first:
+      break;
+    case SingleInstance::Outcome::handed_over:
+      std::fprintf(stderr, "Ostrev is already running (process %lld); its window is shown.\n",
+                   static_cast<long long>(instance.holder()));
+      return 0;
+    case SingleInstance::Outcome::unreachable:
+      std::fprintf(stderr,
+                   "Ostrev failed to run: another Ostrev (process %lld) holds its data folder"
+                   " but does not answer.\n",
+                   static_cast<long long>(instance.holder()));
+      return config::kFatalExitCode;
+  }
+
   HostApp app;
   build_tray(app);
   app.create_main_window();
+  instance.serve([&app] { show_main_window(app); });
   quit_on_termination_signals(app);
 
   QTimer::singleShot(0, &app, [&app, &hooks] {

@@ -32,6 +32,15 @@ void toggle_main_window(HostApp& app) {
   }
 }
 
+void show_main_window(HostApp& app) {
+  QWidget* window = app.find_window(kMainWindowLabel);
+  if (window == nullptr) HostApp::fatal("the main window is missing");
+  window->show();
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->raise();
+  window->activateWindow();
+}
+
 void emit_toggle_tracking(HostApp& app) {
   if (app.find_window(kMainWindowLabel) == nullptr) HostApp::fatal("the main window is missing");
   app.emit_event("toggle-tracking", nullptr);

@@ -15,6 +15,9 @@ inline const QString kMainWindowLabel = QStringLiteral("main");
 // it was and brings it to the front. Fatal when the main window is missing.
 void toggle_main_window(HostApp& app);
 
+// Shows the window, also a minimised one, and brings it to the front.
+void show_main_window(HostApp& app);
+
 // Hides the window so that showing it again puts it back where it was.
 void hide_window(QWidget& window);
 

@@ -7,6 +7,7 @@
 #include "core/app_config.h"
 #include "shell/mail_link.h"
 #include "shell/origin.h"
+#include "shell/scheme_handler.h"
 
 namespace ostrev {
 
@@ -21,6 +22,8 @@ ShellPage::ShellPage(QWebEngineProfile* profile, QObject* parent)
 
 bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/,
                                         bool is_main_frame) {
+  // Never shown as a document; refused here, the page stays where it is.
+  if (is_stored_document(url)) return false;
   if (is_own_origin(url)) return true;
   if (url.scheme() == QLatin1String("mailto")) {
     // The user's mail program writes the mail; the page stays where it is,

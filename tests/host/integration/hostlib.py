@@ -404,23 +404,25 @@ class Host:
         if not self.running():
             raise HostTestError(f"the host ended (status {self.proc.returncode}) before {what}:\n{self.output()}")
 
+    def page_targets(self):
+        """The DevTools targets of type "page", or None while DevTools does not answer."""
+        self._check_running("its page was ready")
+        conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=2)
+        try:
+            conn.request("GET", "/json/list")
+            targets = json.loads(conn.getresponse().read())
+        except (OSError, ValueError, http.client.HTTPException):
+            return None
+        finally:
+            conn.close()
+        return [t for t in targets if t.get("type") == "page"]
+
     def page(self, timeout=START_TIMEOUT, url_prefix="ostrev://app/"):
         """A DevTools connection to the page, once its document has loaded."""
 
         def target():
-            self._check_running("its page was ready")
-            conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=2)
-            try:
-                conn.request("GET", "/json/list")
-                targets = json.loads(conn.getresponse().read())
-            except (OSError, ValueError, http.client.HTTPException):
-                return None
-            finally:
-                conn.close()
-            for t in targets:
-                if t.get("type") == "page" and t.get("url", "").startswith(url_prefix):
-                    return t
-            return None
+            return next((t for t in self.page_targets() or [] if t.get("url", "").startswith(url_prefix)),
+                        None)
 
         found = wait_until(target, timeout, 0.2, "the page in the DevTools target list")
         page = Page(found["webSocketDebuggerUrl"])

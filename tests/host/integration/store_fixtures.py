@@ -89,6 +89,17 @@ def seed_store(home, parts):
     return path
 
 
+def seed_year_for_a_returning_user(session):
+    """A year of history in the session's store, and a first start past the
+    identity screen, as the start-up benchmarks begin."""
+    parts = year_parts()
+    seed_store(session.home, parts)
+    print(f"store: {sum(len(b) for _, _, b in parts) / 1e6:.1f} M characters in {len(parts)} parts")
+    setup = session.start_host()
+    returning_user(setup.page())
+    setup.stop()
+
+
 def returning_user(page):
     """Past the one-time first-start wipe and the identity screen."""
     page.evaluate("localStorage.setItem('cleared_for_tests_v1', 'true');"

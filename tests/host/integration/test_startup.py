@@ -57,10 +57,11 @@ class StartupTest(unittest.TestCase):
         self.assertEqual(pixels[0] >> 24, 0, "transparent corner")
         self.assertEqual(pixels[128 * 256 + 128] >> 24, 255, "opaque middle")
 
-    def test_two_hosts_run_side_by_side(self):
+    def test_two_users_programs_run_side_by_side(self):
+        # One program per data folder (test_single_instance): two homes, two programs.
         with hostlib.Session() as session:
             first = session.start_host()
-            second = session.start_host()
+            second = session.start_host(home=session.make_home("other-home"))
             first.window()
             second.window()
             self.assertEqual(len(session.windows(name="OSTREV")), 2)

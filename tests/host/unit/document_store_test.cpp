@@ -1,10 +1,17 @@
 // The stored document in SQLite: parts in and out, one transaction per
 // write, nothing half-written on a full disk, damaged files kept aside.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <tuple>
 
 #include "backup_test_support.h"
 #include "core/dispatch_command.h"
@@ -149,6 +156,56 @@ void make_foreign_database(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
+// A history larger than SQLite's sort memory, in a file made before reads
+// had an index to follow: the page's parts as a store of ours holds them.
+void make_unindexed_history(const fs::path& file) {
+  make_foreign_database(
+      file,
+      "PRAGMA journal_mode = WAL;"
+      "CREATE TABLE parts (name TEXT PRIMARY KEY NOT NULL, place INTEGER NOT NULL,"
+      " body TEXT NOT NULL);"
+      "PRAGMA application_id = 1330861142; PRAGMA user_version = 1;"
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39)"
+      " INSERT INTO parts SELECT 'report:' || (39 - i), 39 - i, printf('%.*c', 200000, 'r') FROM n;"
+      "INSERT INTO parts VALUES ('document', 0, '{}'), ('aside', 0, 'a');");
+}
+
+TEST(DocumentStore, ReadsSortNothingThroughATemporaryFile_AlsoInAnOlderFile) {
+  TempFolder temp;
+  const fs::path file = temp.path() / "document.sqlite";
+  make_unindexed_history(file);
+  StoreOptions options;
+  options.vfs = testing::failing_vfs();
+  const std::vector<PartSelection> reads{
+      {}, {PartSelection::Mode::hold_back, "report:"}, {PartSelection::Mode::only, "report:"}};
+  {
+    // Read-only, the file stays as it was: the reads sort, and spill.
+    options.read_only = true;
+    SqliteDocumentStore before(file, options);
+    testing::temporary_files_opened = 0;
+    before.read_parts(reads[2]);
+    ASSERT_GT(testing::temporary_files_opened, 0) << "the fixture is too small to show the sort";
+  }
+  options.read_only = false;
+  SqliteDocumentStore store(file, options);
+  testing::temporary_files_opened = 0;
+  for (const auto& selection : reads) {
+    const auto parts = store.read_parts(selection);
+    ASSERT_FALSE(parts.empty());
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.place, a.name) < std::tie(b.place, b.name);
+    }));
+  }
+  EXPECT_EQ(testing::temporary_files_opened, 0);
+  const auto all = store.read_parts();
+  ASSERT_EQ(all.size(), 42u);
+  EXPECT_EQ(all[0].name, "aside");
+  EXPECT_EQ(all[1].name, "document");
+  EXPECT_EQ(all[2].name, "report:0");
+  EXPECT_EQ(all[41].name, "report:39");
+  EXPECT_EQ(all[41].body, std::string(200000, 'r'));
+}
+
 struct DamageCase {
   const char* label;
   std::function<void(const fs::path&)> make;
@@ -239,8 +296,64 @@ TEST(DocumentStore, AStoreInAFolderThatCannotBeWrittenIsReadOnly) {
   const auto opening = open_document_store(folder / "document.sqlite");
   fs::permissions(folder, fs::perms::owner_all);
   ASSERT_EQ(opening.state, StoreOpening::State::read_only) << opening.problem;
+  EXPECT_TRUE(opening.no_access);
   EXPECT_EQ(as_tuples(opening.store->read_parts()), (Parts{{"document", 0, "kept"}}));
   EXPECT_TRUE(opening.store->write(put({{"document", 0, "x"}})));
+}
+
+// Runs `check` in a child process that sees `folder` mounted read-only over
+// itself, as a read-only mount shows it to every program, root included.
+// Its exit status, or -1 where this process may not make a mount namespace.
+int in_read_only_mount(const fs::path& folder, const std::function<int()>& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const char* path = folder.c_str();
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(path, path, nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      ::_exit(100);
+    }
+    ::_exit(check());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return 101;
+  return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// After a clean stop the journal is gone; after a crash it holds committed
+// changes (and the shared-memory file is there). Both must read whole.
+TEST(DocumentStore, AStoreOnAReadOnlyMountIsReadWholeAndNeverWritten) {
+  for (const bool crashed : {false, true}) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "data";
+    fs::create_directories(folder);
+    const fs::path file = folder / "document.sqlite";
+    auto store = std::make_unique<SqliteDocumentStore>(file);
+    ASSERT_FALSE(store->write(put({{"document", 0, "first"}, {"report:0", 1, "day"}})));
+    ASSERT_FALSE(store->write(put({{"document", 0, "kept"}})));
+    // A crashed program's connection is never closed: its journal stays.
+    if (!crashed) store.reset();
+    ASSERT_EQ(fs::exists(folder / "document.sqlite-wal"), crashed);
+    const int status = in_read_only_mount(folder, [&file] {
+      auto opening = open_document_store(file);
+      if (opening.state != StoreOpening::State::read_only) return 1;
+      if (!opening.no_access) return 2;
+      if (as_tuples(opening.store->read_parts()) !=
+          Parts{{"document", 0, "kept"}, {"report:0", 1, "day"}}) {
+        return 3;
+      }
+      if (!opening.store->write(put({{"document", 0, "x"}}))) return 4;
+      return 0;
+    });
+    if (status == -1) GTEST_SKIP() << "no mount namespace for this process";
+    EXPECT_EQ(status, 0) << (crashed ? "after a crash" : "after a clean stop")
+                         << ": 1 not read-only, 2 not told why, 3 parts differ, 4 a write taken";
+    store.reset();
+    EXPECT_EQ(as_tuples(SqliteDocumentStore(file).read_parts()),
+              (Parts{{"document", 0, "kept"}, {"report:0", 1, "day"}}));
+  }
 }
 
 // The page's request.
@@ -249,6 +362,10 @@ struct RequestCase {
   json args;
   const char* rejection;  // nullptr: accepted
 };
+
+constexpr const char* kPlaceOutOfRange =
+    "invalid argument put: a part's place must be a whole number from -9007199254740991 to "
+    "9007199254740991";
 
 class StoreWriteRequestTest : public ::testing::TestWithParam<RequestCase> {};
 
@@ -296,6 +413,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"put", {{{"name", "a"}, {"place", 0}, {"body", {1}}}}}},
                     "invalid argument put: each part needs a name, a whole-number place and a text "
                     "body"},
+        // Places beyond what a JavaScript number holds exactly: 2^63 would wrap
+        // round to a negative place in the file.
+        RequestCase{"PutPlaceLargestSafe",
+                    {{"put",
+                      {{{"name", "a"}, {"place", 9007199254740991}, {"body", "x"}},
+                       {{"name", "b"}, {"place", -9007199254740991}, {"body", "y"}}}}},
+                    nullptr},
+        RequestCase{"PutPlaceTwoToThe53",
+                    {{"put", {{{"name", "a"}, {"place", 9007199254740992}, {"body", "x"}}}}},
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceBelowSafe",
+                    {{"put", {{{"name", "a"}, {"place", -9007199254740992}, {"body", "x"}}}}},
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceTwoToThe63",
+                    json::parse(R"({"put":[{"name":"a","place":9223372036854775808,"body":"x"}]})"),
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceAsJavaScriptWritesTwoToThe63",
+                    json::parse(R"({"put":[{"name":"a","place":9223372036854776000,"body":"x"}]})"),
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceLowestInt64",
+                    {{"put", {{{"name", "a"}, {"place", INT64_MIN}, {"body", "x"}}}}},
+                    kPlaceOutOfRange},
+        RequestCase{"PutPlaceBeyondUint64",
+                    json::parse(R"({"put":[{"name":"a","place":1e20,"body":"x"}]})"),
+                    "invalid argument put: each part needs a name, a whole-number place and a text "
+                    "body"},
         // A bad part anywhere refuses the whole change, the good ones too.
         RequestCase{"OneBadPartOfTwo",
                     {{"put",
@@ -340,6 +483,7 @@ TEST(StoredDocumentReply, CarriesTheStateAndEveryPartAsText) {
                          {"keptAside", "/data/document-damaged-20250101T000000Z.sqlite"},
                          {"problem", "the stored document is damaged"},
                          {"noSpace", false},
+                         {"noAccess", false},
                          {"parts", {{"r-1", -1, "ą\"b"}, {"document", 0, "{\"state\":{}}"}}}}));
 
   const auto none = json::parse(stored_document_reply(nullptr, StoreStatus{}));

@@ -1,7 +1,8 @@
 #pragma once
 // An SQLite file system that passes everything to the default one, except
 // that writes fail with "disk full" while `fail_writes` is set: a full disk
-// on demand, at any point inside a transaction.
+// on demand, at any point inside a transaction. It also counts the temporary
+// files SQLite opens (a sort too large for memory spills into them).
 #include <sqlite3.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@ namespace ostrev::testing {
 
 inline std::atomic<bool> fail_writes{false};
 inline std::atomic<int> writes_before_failure{0};
+inline std::atomic<int> temporary_files_opened{0};
 
 namespace failing_vfs_detail {
 
@@ -78,6 +80,9 @@ inline sqlite3_vfs* real_vfs() { return sqlite3_vfs_find(nullptr); }
 inline int x_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
   ShimFile* file = shim(f);
   file->base.pMethods = nullptr;
+  if (flags & (SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB)) {
+    ++temporary_files_opened;
+  }
   const int rc = real_vfs()->xOpen(real_vfs(), name, file->real(), flags, out);
   if (file->real()->pMethods) file->base.pMethods = &kMethods;
   return rc;
