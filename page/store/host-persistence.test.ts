@@ -109,6 +109,11 @@ describe('each change writes only what changed', () => {
       [{ put: ['document'], remove: [] }],
     ],
     [
+      'a billable mark on a live entry: the small part only',
+      ({ a }) => a().updateEntryBillable('live', false),
+      [{ put: ['document'], remove: [] }],
+    ],
+    [
       'a billable mark on an archived entry: that day only',
       ({ a }) => a().updateEntryBillable('t_5_1', false),
       [{ put: ['report:1'], remove: [] }],
