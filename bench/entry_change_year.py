@@ -112,11 +112,12 @@ NO_ANIMATIONS = (
     " s.textContent = '*, *::before, *::after { transition: none !important;"
     " animation: none !important; }'; document.head.appendChild(s); return 0; })()"
 )
-# Tasks over 50 ms since the page started, as the engine keeps them.
+# Tasks over 50 ms after the first paint (while the archive comes), as the engine keeps them.
 LONG_TASKS = (
-    "new Promise(r => { try { new PerformanceObserver((l, o) => { o.disconnect();"
-    " r(l.getEntries().map(e => [e.startTime, e.duration])); })"
-    ".observe({type: 'longtask', buffered: true}); setTimeout(() => r(null), 500); }"
+    "new Promise(r => { const paint = performance.getEntriesByName('first-contentful-paint')[0];"
+    " try { new PerformanceObserver((l, o) => { o.disconnect(); r(l.getEntries()"
+    ".filter(e => paint && e.startTime > paint.startTime).map(e => Math.round(e.duration))); })"
+    ".observe({type: 'longtask', buffered: true}); setTimeout(() => r([]), 500); }"
     " catch (e) { r(null); } })"
 )
 
@@ -237,10 +238,9 @@ def main():
                 days = args.days if name == "year" else 0
                 f = figures[name] = measure(session, homes[name], days, args.changes, profile)
                 tasks = f["long_tasks"]
-                longest = "not known" if tasks is None else (
-                    f"{max((d for _, d in tasks), default=0):.0f} ms of {len(tasks)} over 50 ms")
+                longest = "not known" if tasks is None else f"{tasks or 'none'} ms"
                 print(f"run {run + 1} {name:5} (load {load()}): archive {f['archive'] * 1000:.0f} ms "
-                      f"(longest task since the page started: {longest}), "
+                      f"(tasks over 50 ms after the first paint: {longest}), "
                       f"heap {f['heap']:.1f} MB 15 s after it; per change: handler "
                       f"{f['handler']:.2f} ms (min {f['handler_min']:.2f}), main thread "
                       f"{f['thread']:.1f} ms with animations off (idle span {f['idle']:.1f} ms "

@@ -11,8 +11,8 @@ export interface OstrevShell {
   readStore?(holdBack?: string): unknown;
   /** The parts whose names start with `prefix`, after the fact. */
   readStoreParts?(prefix: string): Promise<unknown>;
-  /** The same read as the answer's text, unparsed. */
-  readStorePartsText?(prefix: string): Promise<string>;
+  /** The same read as the answer's UTF-8 bytes. */
+  readStorePartsBytes?(prefix: string): Promise<ArrayBuffer>;
 }
 
 declare global {
@@ -46,14 +46,15 @@ function asText(reason: unknown): string {
 export function hostDocumentStore(): {
   read(holdBack?: string): unknown;
   readParts?(prefix: string): Promise<unknown>;
-  readPartsText?(prefix: string): Promise<string>;
+  readPartsBytes?(prefix: string): Promise<ArrayBuffer>;
   write(change: object): Promise<void>;
 } | null {
   const s = shell();
   if (!s || typeof s.readStore !== 'function') return null;
   const readStore = s.readStore.bind(s);
   const readStoreParts = typeof s.readStoreParts === 'function' ? s.readStoreParts.bind(s) : null;
-  const readText = typeof s.readStorePartsText === 'function' ? s.readStorePartsText.bind(s) : null;
+  const readBytes =
+    typeof s.readStorePartsBytes === 'function' ? s.readStorePartsBytes.bind(s) : null;
   return {
     read: (holdBack) => {
       try {
@@ -68,9 +69,9 @@ export function hostDocumentStore(): {
           throw asText(reason);
         }),
     }),
-    ...(readText && {
-      readPartsText: (prefix: string) =>
-        readText(prefix).catch((reason: unknown) => {
+    ...(readBytes && {
+      readPartsBytes: (prefix: string) =>
+        readBytes(prefix).catch((reason: unknown) => {
           throw asText(reason);
         }),
     }),

@@ -291,7 +291,7 @@ describe('what the host reports at start', () => {
   });
 });
 
-describe.each(['text', 'json'] as const)('the archive after the first paint, as %s', (as) => {
+describe.each(['bytes', 'json'] as const)('the archive after the first paint, as %s', (as) => {
   const phased = buildProject({ id: 'p_1', phases: ['Plan', 'Build', 'Test'] });
   const stored = {
     projects: [phased],

@@ -38,8 +38,8 @@ export interface HostStoreApi {
   read(holdBack?: string): unknown;
   /** The parts whose names start with `prefix`, read without blocking the page. */
   readParts?(prefix: string): Promise<unknown>;
-  /** The same read as the answer's text, to be taken apart a few parts at a time. */
-  readPartsText?(prefix: string): Promise<string>;
+  /** The same read as the answer's UTF-8 bytes, to be taken apart a few parts at a time. */
+  readPartsBytes?(prefix: string): Promise<ArrayBuffer>;
   /** Resolves once the change is committed; rejects with the host's text. */
   write(change: PartWrite): Promise<void>;
 }
@@ -97,7 +97,7 @@ export interface HostInitialRead {
 
 /** The shell can read held-back parts after the first paint. */
 function readsLater(host: HostStoreApi): boolean {
-  return host.readParts !== undefined || host.readPartsText !== undefined;
+  return host.readParts !== undefined || host.readPartsBytes !== undefined;
 }
 
 /** Reads the host's document (or, with an empty store, the local one to take over). */
@@ -345,7 +345,7 @@ export function attachHostPersistence(
    * a long history comes in, and the text of each day is garbage soon after.
    */
   async function readArchiveInPieces() {
-    const reader = readPartsAnswer(await host.readPartsText!(REPORT_PREFIX));
+    const reader = readPartsAnswer(new Uint8Array(await host.readPartsBytes!(REPORT_PREFIX)));
     const parts: HostPart[] = [];
     const reports: SyncedReport[] = [];
     let pieceEnd = performance.now() + PIECE_MS;
@@ -368,7 +368,7 @@ export function attachHostPersistence(
 
   if (waiting) {
     afterFirstPaint()
-      .then(() => (host.readPartsText ? readArchiveInPieces() : readArchiveWhole()))
+      .then(() => (host.readPartsBytes ? readArchiveInPieces() : readArchiveWhole()))
       .catch((error: unknown) => {
         // Contents not known must not be written over: this session keeps its changes in memory.
         console.error('The archived days could not be read from the program', error);

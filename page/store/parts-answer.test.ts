@@ -1,13 +1,13 @@
 import type { HostPart } from './document-parts';
 import { readPartsAnswer } from './parts-answer';
 
-/** The answer as the host writes it: compact, keys in order. */
+/** The answer's text as the host writes it: compact, keys in order. */
 function answer(parts: HostPart[], extra: Record<string, unknown> = {}): string {
   return JSON.stringify({ keptAside: null, noSpace: false, parts, problem: '', ...extra });
 }
 
 function readAll(text: string) {
-  const reader = readPartsAnswer(text);
+  const reader = readPartsAnswer(new TextEncoder().encode(text));
   const parts: HostPart[] = [];
   for (let p = reader.next(); p !== null; p = reader.next()) parts.push(p);
   return { parts, rest: reader.rest(), after: reader.next() };

@@ -49,10 +49,13 @@ export interface DeferredArchive {
 
 /**
  * The host as the desktop program is: parts named so are held back from the
- * start-up read, and handed over later as the answer's text (as the shell
+ * start-up read, and handed over later as the answer's bytes (as the shell
  * does) or, with `as` "json", as the parsed answer (as an older shell does).
  */
-export function holdBackParts(fake: FakeHostStore, as: 'text' | 'json' = 'text'): DeferredArchive {
+export function holdBackParts(
+  fake: FakeHostStore,
+  as: 'bytes' | 'json' = 'bytes',
+): DeferredArchive {
   const pending: { prefix: string; resolve(v: unknown): void; reject(e: unknown): void }[] = [];
   fake.read = (holdBack?: string) => {
     const all = fake.list();
@@ -73,7 +76,8 @@ export function holdBackParts(fake: FakeHostStore, as: 'text' | 'json' = 'text')
     );
   if (as === 'json') fake.readParts = (prefix) => later(prefix, (answer) => answer);
   else {
-    fake.readPartsText = (prefix) => later(prefix, (answer) => JSON.stringify(answer));
+    fake.readPartsBytes = (prefix) =>
+      later(prefix, (answer) => new TextEncoder().encode(JSON.stringify(answer)).buffer);
   }
   const settle = () => new Promise((r) => setTimeout(r, 0));
   // The page asks for the held-back parts only after its first paint.

@@ -278,10 +278,11 @@
         }
       });
     },
-    // The same read as the answer's text, unparsed: a large answer is then
-    // taken apart a few parts at a time instead of in one long task.
-    readStorePartsText: function (prefix) {
-      return readParts(prefix, 'text');
+    // The same read as the answer's UTF-8 bytes (an ArrayBuffer): a large
+    // answer is then decoded and parsed a few parts at a time, instead of in
+    // one long task and as one text in the page's heap.
+    readStorePartsBytes: function (prefix) {
+      return readParts(prefix, 'arraybuffer');
     },
   };
   Object.defineProperty(window, '__OSTREV_SHELL__', {
