@@ -10,16 +10,21 @@ each of them:
   archive   program start to the calendar showing the archive (the calendar
             is opened as soon as the page answers; with the empty archive,
             to the calendar showing the live day)
-  heap      the page's JavaScript heap 15 s after that
+  heap      the page's JavaScript heap 5 s and 15 s after that (garbage included)
   handler   the click handler of the Billable switch of a live entry on the
             timeline (the store change and the write request), median of
             the changes
   thread    the page's whole main-thread time for one such change, from the
             click until the next frames are drawn and the write is answered,
-            less what the same span costs with no change; median
+            less what the same span costs with no change; median, with CSS
+            transitions and animations switched off (as the goal is set),
+            and also with them (the switch's own transition draws frames
+            for 0.3 s)
 
 Tracking is switched off for the changes, and the timeline's entrance
-animations have ended, so that nothing but the change runs.
+animations have ended, so that nothing but the change runs. The tasks over
+50 ms after the first paint are printed too: they tell whether the archive's
+arrival keeps input waiting.
 
     build first: scripts/setup.sh
     python3 bench/entry_change_year.py                  # 3 runs of 12 changes
@@ -145,7 +150,9 @@ def measure(session, home, archived_days, changes, profile_path=None):
     archive = time.monotonic() - started
     long_tasks = page.evaluate(LONG_TASKS)
     page.send("Performance.enable")
-    time.sleep(15)
+    time.sleep(5)
+    heap_5 = page.send("Runtime.getHeapUsage")["usedSize"]
+    time.sleep(10)
     heap = page.send("Runtime.getHeapUsage")["usedSize"]
     page.evaluate("document.querySelector('[data-testid=tracking-toggle]').click(); 0")
     click_text(page, "Śledzenie Czasu")
@@ -168,6 +175,7 @@ def measure(session, home, archived_days, changes, profile_path=None):
         "archive": archive,
         "long_tasks": long_tasks,
         "heap": heap / 1e6,
+        "heap_5": heap_5 / 1e6,
         "handler": still[0],
         "handler_min": still[1],
         "thread": still[2],
@@ -241,7 +249,7 @@ def main():
                 longest = "not known" if tasks is None else f"{tasks or 'none'} ms"
                 print(f"run {run + 1} {name:5} (load {load()}): archive {f['archive'] * 1000:.0f} ms "
                       f"(tasks over 50 ms after the first paint: {longest}), "
-                      f"heap {f['heap']:.1f} MB 15 s after it; per change: handler "
+                      f"heap {f['heap_5']:.1f} MB 5 s and {f['heap']:.1f} MB 15 s after it; per change: handler "
                       f"{f['handler']:.2f} ms (min {f['handler_min']:.2f}), main thread "
                       f"{f['thread']:.1f} ms with animations off (idle span {f['idle']:.1f} ms "
                       f"subtracted), {f['thread_animated']:.1f} ms with the switch's transition"
