@@ -50,12 +50,22 @@ from store_fixtures import click_text, document, entry, report, returning_user, 
 FIXTURE_EPOCH = 1704067200  # the first day of the fixtures' entries
 LIVE_ENTRIES = 100
 SWITCH = "!!document.querySelector('[data-testid=entry-card] [role=switch]')"
-CALENDAR_SHOWN = (
-    "(() => { const v = document.querySelector('[data-testid=calendar-view]');"
-    " if (!v) { const b = [...document.querySelectorAll('button')]"
-    ".find(b => b.textContent.includes('Kalendarz')); if (b) b.click(); return false; }"
-    " const today = v.querySelector('[data-day=\"%s\"] [data-testid=cell-line]');"
-    " return !!today && v.querySelectorAll('[data-testid=archived-mark]').length >= %d; })()"
+# Opens the calendar; true once it is shown.
+CALENDAR_OPEN = (
+    "(() => { if (document.querySelector('[data-testid=calendar-view]')) return true;"
+    " const b = [...document.querySelectorAll('button')].find(b => b.textContent.includes('Kalendarz'));"
+    " if (b) b.click(); return false; })()"
+)
+# The moment (ms since the epoch) the calendar shows the live day and the
+# archive, seen by the page itself, so that no probe's polling runs meanwhile.
+CALENDAR_FILLED = (
+    "new Promise(resolve => { const v = document.querySelector('[data-testid=calendar-view]');"
+    " const done = () => v.querySelector('[data-day=\"%s\"] [data-testid=cell-line]')"
+    " && v.querySelectorAll('[data-testid=archived-mark]').length >= %d;"
+    " const stamp = () => resolve(performance.timeOrigin + performance.now());"
+    " if (done()) return stamp();"
+    " new MutationObserver((_, o) => { if (done()) { o.disconnect(); stamp(); } })"
+    ".observe(v, {subtree: true, childList: true}); })"
 )
 # Two frames and a task after them: what the change drew is on screen.
 SETTLED = (
@@ -141,13 +151,12 @@ def changes_of(page, count):
 
 def measure(session, home, archived_days, changes, profile_path=None):
     today = time.strftime("%Y-%m-%d", time.localtime())
-    started = time.monotonic()
+    started = time.time()
     host = session.start_host(home=home)
     page = host.page()
-    wanted = min(archived_days, 30)
-    hostlib.wait_until(lambda: page.try_evaluate(CALENDAR_SHOWN % (today, wanted)),
-                       interval=0.01, what="the calendar with the archive")
-    archive = time.monotonic() - started
+    hostlib.wait_until(lambda: page.try_evaluate(CALENDAR_OPEN), interval=0.01, what="the calendar")
+    filled = page.evaluate(CALENDAR_FILLED % (today, min(archived_days, 30)))
+    archive = filled / 1000 - started
     long_tasks = page.evaluate(LONG_TASKS)
     page.send("Performance.enable")
     time.sleep(5)
