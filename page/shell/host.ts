@@ -11,6 +11,8 @@ export interface OstrevShell {
   readStore?(holdBack?: string): unknown;
   /** The parts whose names start with `prefix`, after the fact. */
   readStoreParts?(prefix: string): Promise<unknown>;
+  /** The same read as the answer's UTF-8 bytes. */
+  readStorePartsBytes?(prefix: string): Promise<ArrayBuffer>;
 }
 
 declare global {
@@ -44,12 +46,15 @@ function asText(reason: unknown): string {
 export function hostDocumentStore(): {
   read(holdBack?: string): unknown;
   readParts?(prefix: string): Promise<unknown>;
+  readPartsBytes?(prefix: string): Promise<ArrayBuffer>;
   write(change: object): Promise<void>;
 } | null {
   const s = shell();
   if (!s || typeof s.readStore !== 'function') return null;
   const readStore = s.readStore.bind(s);
   const readStoreParts = typeof s.readStoreParts === 'function' ? s.readStoreParts.bind(s) : null;
+  const readBytes =
+    typeof s.readStorePartsBytes === 'function' ? s.readStorePartsBytes.bind(s) : null;
   return {
     read: (holdBack) => {
       try {
@@ -61,6 +66,12 @@ export function hostDocumentStore(): {
     ...(readStoreParts && {
       readParts: (prefix: string) =>
         readStoreParts(prefix).catch((reason: unknown) => {
+          throw asText(reason);
+        }),
+    }),
+    ...(readBytes && {
+      readPartsBytes: (prefix: string) =>
+        readBytes(prefix).catch((reason: unknown) => {
           throw asText(reason);
         }),
     }),

@@ -110,6 +110,11 @@ describe('each change writes only what changed', () => {
       [{ put: ['document'], remove: [] }],
     ],
     [
+      'a billable mark on a live entry: the small part only',
+      ({ a }) => a().updateEntryBillable('live', false),
+      [{ put: ['document'], remove: [] }],
+    ],
+    [
       'a billable mark on an archived entry: that day only',
       ({ a }) => a().updateEntryBillable('t_5_1', false),
       [{ put: ['report:1'], remove: [] }],
@@ -309,7 +314,7 @@ describe('what the host reports at start', () => {
   });
 });
 
-describe('the archive after the first paint', () => {
+describe.each(['bytes', 'json'] as const)('the archive after the first paint, as %s', (as) => {
   const phased = buildProject({ id: 'p_1', phases: ['Plan', 'Build', 'Test'] });
   const stored = {
     projects: [phased],
@@ -324,7 +329,7 @@ describe('the archive after the first paint', () => {
   };
   const start = async () => {
     const host = await hostHolding(stored);
-    const archive = holdBackParts(host);
+    const archive = holdBackParts(host, as);
     const { store } = createAppStore(null, host);
     return { host, archive, store, a: () => store.getState() };
   };
@@ -386,7 +391,7 @@ describe('the archive after the first paint', () => {
     quiet();
     const host = await hostHolding(stored);
     host.parts.set('report:1', { place: 1, body: '{"date":' });
-    const archive = holdBackParts(host);
+    const archive = holdBackParts(host, as);
     const { store } = createAppStore(null, host);
     await archive.release();
     store.getState().setCurrency('EUR');
@@ -401,12 +406,44 @@ describe('the archive after the first paint', () => {
       [DOCUMENT_PART, 0, '{"state":{"syncedReports":[],"currency":"EUR"},"version":3}'],
       ['report:0', 0, '{"date":"x"}'],
     ]);
-    holdBackParts(host);
+    holdBackParts(host, as);
     createAppStore(null, host);
     await settle();
     expect(host.parts.get('aside:2025-03-07T10:00:00.000Z')!.body).toBe(
       '{"state":{"syncedReports":[{"date":"x"}],"currency":"EUR"},"version":3}',
     );
+  });
+});
+
+describe('the archive in pieces', () => {
+  it('gives the page its turn between days; a change made then lands on the arrived archive', async () => {
+    const days = ['6', '5', '4', '3', '2', '1'].map((d) => day(d, 2));
+    const host = await hostHolding({ syncedReports: days });
+    const archive = holdBackParts(host);
+    const { store } = createAppStore(null, host);
+    const a = () => store.getState();
+    // Every day read takes longer than a piece may: the page gets a turn after each.
+    let clock = 0;
+    vi.spyOn(performance, 'now').mockImplementation(() => (clock += 5));
+    const released = archive.release();
+    const midway = await new Promise<number>((resolve) => {
+      const turn = () => {
+        if (clock < 20) return void setTimeout(turn, 0);
+        a().updateEntryBillable('t_4_1', false);
+        resolve(a().syncedReports.length);
+      };
+      turn();
+    });
+    await released;
+    await settle();
+    expect(midway).toBe(0);
+    expect(clock).toBeGreaterThan(30);
+    const changed = {
+      ...days[2]!,
+      entries: [days[2]!.entries[0]!, { ...days[2]!.entries[1]!, isBillable: false }],
+    };
+    expect(a().syncedReports).toEqual([...days.slice(0, 2), changed, ...days.slice(3)]);
+    expect(joinParts(host.list())).toBe(serializeDocument(a()));
   });
 });
 

@@ -22,6 +22,8 @@ import {
   type PartWrite,
 } from './document-parts';
 import { ArchiveGate } from './archive-gate';
+import { readPartsAnswer } from './parts-answer';
+import { reportEntryIds } from './record-ops';
 import { persistenceStatus, type StartNotice } from './persistence-status';
 import type { SyncedReport } from './records';
 import { PERSISTED_FIELDS } from './store-fields';
@@ -36,6 +38,8 @@ export interface HostStoreApi {
   read(holdBack?: string): unknown;
   /** The parts whose names start with `prefix`, read without blocking the page. */
   readParts?(prefix: string): Promise<unknown>;
+  /** The same read as the answer's UTF-8 bytes, to be taken apart a few parts at a time. */
+  readPartsBytes?(prefix: string): Promise<ArrayBuffer>;
   /** Resolves once the change is committed; rejects with the host's text. */
   write(change: PartWrite): Promise<void>;
 }
@@ -93,6 +97,11 @@ export interface HostInitialRead {
   archiveToCome: [name: string, place: number][];
 }
 
+/** The shell can read held-back parts after the first paint. */
+function readsLater(host: HostStoreApi): boolean {
+  return host.readParts !== undefined || host.readPartsBytes !== undefined;
+}
+
 /** Reads the host's document (or, with an empty store, the local one to take over). */
 export function readHostDocument(
   host: HostStoreApi,
@@ -112,7 +121,7 @@ export function readHostDocument(
   let answer: HostAnswer | null;
   try {
     // The archived days (most of a long history) come after the first paint.
-    answer = asAnswer(host.readParts ? host.read(REPORT_PREFIX) : host.read());
+    answer = asAnswer(readsLater(host) ? host.read(REPORT_PREFIX) : host.read());
     if (answer && answer.heldBack.length > 0 && !documentReadable(answer.parts)) {
       // A document that is kept aside is kept whole, with its archive.
       answer = asAnswer(host.read());
@@ -181,6 +190,22 @@ function afterFirstPaint(): Promise<void> {
   });
 }
 
+/** The longest stretch the archive's reading keeps the page's thread. */
+const PIECE_MS = 8;
+
+/** Lets input and drawing in, without the delay that nested timers get. */
+function yieldToPage(): Promise<void> {
+  if (typeof MessageChannel !== 'function') return new Promise((r) => setTimeout(r, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
 function documentReadable(parts: HostPart[]): boolean {
   return (
     readStoredText(joinParts(parts.filter(([name]) => name === DOCUMENT_PART))).kind === 'loaded'
@@ -217,7 +242,7 @@ export function attachHostPersistence(
   const writer = new DocumentWriter();
   let planner = plannerFor(writer, read, store.getState());
   // Nothing is written before the archive is in: the host's parts are known only then.
-  let waiting = read.archiveToCome.length > 0 && gate.waiting && host.readParts !== undefined;
+  let waiting = read.archiveToCome.length > 0 && gate.waiting && readsLater(host);
   let lastTried: AppState | null = null;
   let stopped = false;
   let localAside = read.localAside;
@@ -286,19 +311,15 @@ export function attachHostPersistence(
     );
   }
 
-  function receiveArchive(raw: unknown) {
-    const answer = asAnswer(raw);
-    const parts = (answer?.parts ?? []).filter(([name]) => name.startsWith(REPORT_PREFIX));
-    const listed = read.archiveToCome;
+  function receiveArchive(answer: HostAnswer | null, parts: HostPart[], reports: SyncedReport[]) {
     if (
       !answer ||
       answer.state === 'unavailable' ||
-      parts.length !== listed.length ||
-      parts.some(([name, place], i) => name !== listed[i]![0] || place !== listed[i]![1])
+      parts.length !== read.archiveToCome.length ||
+      !parts.every((part, i) => sameListed(part, i))
     ) {
       throw new Error('the archived days are not the ones the document listed');
     }
-    const reports = parts.map(([, , body]) => JSON.parse(body) as SyncedReport);
     const doc = read.parts.find(([name]) => name === DOCUMENT_PART);
     planner = new PartPlanner(
       writer,
@@ -310,10 +331,48 @@ export function attachHostPersistence(
     write(store.getState());
   }
 
+  function sameListed([name, place]: HostPart, i: number): boolean {
+    const listed = read.archiveToCome[i];
+    return listed !== undefined && name === listed[0] && place === listed[1];
+  }
+
+  /** The whole answer at once, where the shell hands it over parsed. */
+  async function readArchiveWhole() {
+    const answer = asAnswer(await host.readParts!(REPORT_PREFIX));
+    const parts = (answer?.parts ?? []).filter(([name]) => name.startsWith(REPORT_PREFIX));
+    const reports = parts.map(([, , body]) => JSON.parse(body) as SyncedReport);
+    receiveArchive(answer, parts, reports);
+  }
+
+  /**
+   * A few days at a time, in short tasks, so that the page answers input while
+   * a long history comes in, and the text of each day is garbage soon after.
+   */
+  async function readArchiveInPieces() {
+    const reader = readPartsAnswer(new Uint8Array(await host.readPartsBytes!(REPORT_PREFIX)));
+    const parts: HostPart[] = [];
+    const reports: SyncedReport[] = [];
+    let pieceEnd = performance.now() + PIECE_MS;
+    for (let part = reader.next(); part !== null; part = reader.next()) {
+      if (!part[0].startsWith(REPORT_PREFIX)) continue;
+      if (!sameListed(part, parts.length)) break;
+      const report = JSON.parse(part[2]) as SyncedReport;
+      // The entry edits' index of this day, while its entries are at hand.
+      reportEntryIds(report);
+      parts.push([part[0], part[1], '']);
+      reports.push(report);
+      if (performance.now() > pieceEnd) {
+        await yieldToPage();
+        pieceEnd = performance.now() + PIECE_MS;
+      }
+    }
+    const answer = parts.length === read.archiveToCome.length ? asAnswer(reader.rest()) : null;
+    receiveArchive(answer && { ...answer, parts }, parts, reports);
+  }
+
   if (waiting) {
     afterFirstPaint()
-      .then(() => host.readParts!(REPORT_PREFIX))
-      .then(receiveArchive)
+      .then(() => (host.readPartsBytes ? readArchiveInPieces() : readArchiveWhole()))
       .catch((error: unknown) => {
         // Contents not known must not be written over: this session keeps its changes in memory.
         console.error('The archived days could not be read from the program', error);

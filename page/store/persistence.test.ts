@@ -228,7 +228,9 @@ describe('writing', () => {
     expect(storage.writes).toBe(2);
     a.setEntries((list) => list); // same list: same text
     expect(storage.writes).toBe(2);
-    a.updateEntryBillable('none', false); // new report/entry lists: written again
+    a.updateEntryBillable('none', false); // an unknown id keeps the very same lists
+    expect(storage.writes).toBe(2);
+    a.updateEntryBillable(store.getState().entries[0]!.id, false);
     expect(storage.writes).toBe(3);
   });
 

@@ -25,29 +25,52 @@ export function removeRecord<T extends WithId>(list: T[], id: string): T[] {
   return list.filter((r) => r.id !== id);
 }
 
-/** Applies `patch` to the matching entries of the live list and of every archived day. */
-export function patchEntriesEverywhere(
-  entries: TimeEntry[],
-  reports: SyncedReport[],
-  matches: (entry: TimeEntry) => boolean,
-  patch: Partial<TimeEntry>,
-): { entries: TimeEntry[]; syncedReports: SyncedReport[] } {
-  const apply = (list: TimeEntry[]) => list.map((e) => (matches(e) ? { ...e, ...patch } : e));
-  return { entries: apply(entries), syncedReports: mapReportEntries(reports, matches, apply) };
+// Which entry ids an archived day holds, worked out once per report record:
+// records are never changed in place, so a day's ids stay true for as long as
+// its record lives, and an edit of a live entry can tell in a few lookups that
+// no day of a long history holds it, instead of walking every archived entry.
+const idsByReport = new WeakMap<SyncedReport, Set<string>>();
+
+export function reportEntryIds(report: SyncedReport): ReadonlySet<string> {
+  let ids = idsByReport.get(report);
+  if (!ids) {
+    ids = new Set();
+    for (const e of report.entries) ids.add(e.id);
+    idsByReport.set(report, ids);
+  }
+  return ids;
+}
+
+function holdsAny(report: SyncedReport, ids: ReadonlySet<string>): boolean {
+  const held = reportEntryIds(report);
+  for (const id of ids) if (held.has(id)) return true;
+  return false;
+}
+
+function editList(list: TimeEntry[], ids: ReadonlySet<string>, edit: (e: TimeEntry) => TimeEntry) {
+  if (!list.some((e) => ids.has(e.id))) return list;
+  return list.map((e) => (ids.has(e.id) ? edit(e) : e));
 }
 
 /**
- * Reports that hold a matching entry get their entries from `apply`; the others
- * stay the very same records, so the stored document rewrites only the days
- * that changed.
+ * `edit` applied to the entries with one of `ids`, in the live list and in the
+ * archived days that hold them. A list or a day that holds none of them stays
+ * the very same value, so the views and the stored document redo only what
+ * changed.
  */
-export function mapReportEntries(
+export function editEntries(
+  entries: TimeEntry[],
   reports: SyncedReport[],
-  matches: (entry: TimeEntry) => boolean,
-  apply: (entries: TimeEntry[]) => TimeEntry[],
-): SyncedReport[] {
-  if (!reports.some((r) => r.entries.some(matches))) return reports;
-  return reports.map((r) => (r.entries.some(matches) ? { ...r, entries: apply(r.entries) } : r));
+  ids: ReadonlySet<string>,
+  edit: (entry: TimeEntry) => TimeEntry,
+): { entries: TimeEntry[]; syncedReports: SyncedReport[] } {
+  let syncedReports = reports;
+  reports.forEach((report, i) => {
+    if (!holdsAny(report, ids)) return;
+    if (syncedReports === reports) syncedReports = reports.slice();
+    syncedReports[i] = { ...report, entries: editList(report.entries, ids, edit) };
+  });
+  return { entries: editList(entries, ids, edit), syncedReports };
 }
 
 /** The entries without `id`, and the seconds that leave today's total with them. */

@@ -53,8 +53,15 @@ export interface DeferredArchive {
   refuse(reason: string): Promise<void>;
 }
 
-/** The host as the desktop program is: parts named so are held back from the start-up read. */
-export function holdBackParts(fake: FakeHostStore): DeferredArchive {
+/**
+ * The host as the desktop program is: parts named so are held back from the
+ * start-up read, and handed over later as the answer's bytes (as the shell
+ * does) or, with `as` "json", as the parsed answer (as an older shell does).
+ */
+export function holdBackParts(
+  fake: FakeHostStore,
+  as: 'bytes' | 'json' = 'bytes',
+): DeferredArchive {
   const pending: { prefix: string; resolve(v: unknown): void; reject(e: unknown): void }[] = [];
   fake.read = (holdBack?: string) => {
     const all = fake.list();
@@ -65,8 +72,19 @@ export function holdBackParts(fake: FakeHostStore): DeferredArchive {
       heldBack: all.filter(([name]) => name.startsWith(holdBack)).map(([n, place]) => [n, place]),
     };
   };
-  fake.readParts = (prefix: string) =>
-    new Promise((resolve, reject) => pending.push({ prefix, resolve, reject }));
+  const later = (prefix: string, encode: (answer: object) => unknown) =>
+    new Promise<never>((resolve, reject) =>
+      pending.push({
+        prefix,
+        resolve: (answer) => resolve(encode(answer as object) as never),
+        reject,
+      }),
+    );
+  if (as === 'json') fake.readParts = (prefix) => later(prefix, (answer) => answer);
+  else {
+    fake.readPartsBytes = (prefix) =>
+      later(prefix, (answer) => new TextEncoder().encode(JSON.stringify(answer)).buffer);
+  }
   const settle = () => new Promise((r) => setTimeout(r, 0));
   // The page asks for the held-back parts only after its first paint.
   const asked = async () => {

@@ -192,6 +192,22 @@
     queued = [];
   });
 
+  function readParts(prefix, type) {
+    return new Promise(function (resolve, reject) {
+      var xhr = new XMLHttpRequest();
+      xhr.open('GET', storedDocumentUrl('only=' + String(prefix)));
+      xhr.responseType = type;
+      xhr.onload = function () {
+        if (xhr.status !== 200) reject('the stored document could not be read (' + xhr.status + ')');
+        else resolve(xhr.response);
+      };
+      xhr.onerror = function () {
+        reject('the stored document could not be read');
+      };
+      xhr.send();
+    });
+  }
+
   var shell = {
     invoke: function (command, args) {
       try {
@@ -254,25 +270,19 @@
     },
     // The parts whose names start with `prefix`, read without blocking the page.
     readStoreParts: function (prefix) {
-      return new Promise(function (resolve, reject) {
-        var xhr = new XMLHttpRequest();
-        xhr.open('GET', storedDocumentUrl('only=' + String(prefix)));
-        xhr.onload = function () {
-          if (xhr.status !== 200) {
-            reject('the stored document could not be read (' + xhr.status + ')');
-            return;
-          }
-          try {
-            resolve(JSON.parse(xhr.responseText));
-          } catch (error) {
-            reject('the stored document could not be read: ' + String(error));
-          }
-        };
-        xhr.onerror = function () {
-          reject('the stored document could not be read');
-        };
-        xhr.send();
+      return readParts(prefix, 'text').then(function (text) {
+        try {
+          return JSON.parse(text);
+        } catch (error) {
+          throw 'the stored document could not be read: ' + String(error);
+        }
       });
+    },
+    // The same read as the answer's UTF-8 bytes (an ArrayBuffer): a large
+    // answer is then decoded and parsed a few parts at a time, instead of in
+    // one long task and as one text in the page's heap.
+    readStorePartsBytes: function (prefix) {
+      return readParts(prefix, 'arraybuffer');
     },
   };
   Object.defineProperty(window, '__OSTREV_SHELL__', {

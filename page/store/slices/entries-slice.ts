@@ -1,6 +1,6 @@
 // Entry edits. The project, phase and billable edits also reach the entries of
 // archived days, so the calendar's day drawer can change them.
-import { mapReportEntries, patchEntriesEverywhere, removeEntry, updateRecord } from '../record-ops';
+import { editEntries, removeEntry, updateRecord } from '../record-ops';
 import type { TimeEntry } from '../records';
 import type { EntryActions, SliceCreator } from '../store-types';
 
@@ -23,28 +23,18 @@ export const createEntriesSlice: SliceCreator<EntryActions> = (set) => ({
   acceptEntry: (id) =>
     set((s) => ({ entries: updateRecord(s.entries, id, { userVerified: true }) })),
   updateEntryPhase: (id, phaseIdx) =>
-    set((s) =>
-      patchEntriesEverywhere(s.entries, s.syncedReports, (e) => e.id === id, { phaseIdx }),
-    ),
+    set((s) => editEntries(s.entries, s.syncedReports, new Set([id]), (e) => ({ ...e, phaseIdx }))),
   updateEntryProject: (id, projectId) =>
-    set((s) => {
-      const apply = (list: TimeEntry[]) =>
-        list.map((e) => (e.id === id ? withProject(e, projectId) : e));
-      return {
-        entries: apply(s.entries),
-        syncedReports: mapReportEntries(s.syncedReports, (e) => e.id === id, apply),
-      };
-    }),
+    set((s) =>
+      editEntries(s.entries, s.syncedReports, new Set([id]), (e) => withProject(e, projectId)),
+    ),
   updateEntryBillable: (id, isBillable) =>
     set((s) =>
-      patchEntriesEverywhere(s.entries, s.syncedReports, (e) => e.id === id, { isBillable }),
+      editEntries(s.entries, s.syncedReports, new Set([id]), (e) => ({ ...e, isBillable })),
     ),
   massUpdateBillable: (ids, isBillable) =>
-    set((s) => {
-      const wanted = new Set(ids);
-      return patchEntriesEverywhere(s.entries, s.syncedReports, (e) => wanted.has(e.id), {
-        isBillable,
-      });
-    }),
+    set((s) =>
+      editEntries(s.entries, s.syncedReports, new Set(ids), (e) => ({ ...e, isBillable })),
+    ),
   clearAllEntries: () => set({ entries: [], contextSwitches: [], syncedReports: [] }),
 });

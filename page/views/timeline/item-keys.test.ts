@@ -1,6 +1,6 @@
 import type { TimeEntry } from '../../store/records';
 import { entry } from './fixtures';
-import { itemKeys } from './item-keys';
+import { itemKeys, reuseItems } from './item-keys';
 import { buildTimeline } from './model';
 
 // Oldest first: "p:a" is an entry of id a in project p.
@@ -67,5 +67,33 @@ describe('itemKeys', () => {
     const keys = keysOver(...lists);
     expect(keys).toEqual(expected);
     for (const k of keys) expect(new Set(k).size).toBe(k.length);
+  });
+});
+
+describe('reuseItems', () => {
+  // One entry of the list changed: only its own item (or its cluster) is new.
+  it.each<[string, (entries: TimeEntry[]) => TimeEntry[], boolean[]]>([
+    ['nothing changed', (l) => [...l], [true, true, true]],
+    [
+      'a lone entry changed',
+      (l) => l.map((e) => (e.id === 'x' ? { ...e, isBillable: false } : e)),
+      [true, false, true],
+    ],
+    [
+      'a cluster member changed',
+      (l) => l.map((e) => (e.id === 'b' ? { ...e, userVerified: true } : e)),
+      [false, true, true],
+    ],
+    [
+      'a member joined the cluster',
+      (l) => [entry({ id: 'c', projectId: 'p' }), ...l],
+      [false, true, true],
+    ],
+  ])('%s', (_name, change, kept) => {
+    const before = list('q:m', 'q:n', 'r:x', 'p:a', 'p:b');
+    const previous = buildTimeline(before, true);
+    const next = reuseItems(previous, buildTimeline(change(before), true));
+    const byKey = new Map(previous.map((it) => [it.type + it.item.id, it]));
+    expect(next.map((it) => byKey.get(it.type + it.item.id) === it)).toEqual(kept);
   });
 });

@@ -65,3 +65,26 @@ export function itemKeys(
   });
   return { keys: out, byMember };
 }
+
+function sameMembers(a: readonly TimelineItem['item'][], b: readonly TimelineItem['item'][]) {
+  return a.length === b.length && a.every((e, i) => e === b[i]);
+}
+
+/**
+ * `next` with every item that shows exactly what an item of `previous` showed
+ * (the same entry record, or a cluster of the very same members) replaced by
+ * that item, so that its card is not drawn again when one other entry changes.
+ */
+export function reuseItems(
+  previous: readonly TimelineItem[],
+  next: TimelineItem[],
+): TimelineItem[] {
+  if (previous.length === 0) return next;
+  const byId = new Map(previous.map((it) => [baseKey(it), it]));
+  return next.map((it) => {
+    const old = byId.get(baseKey(it));
+    if (old === undefined) return it;
+    if (it.type === 'entry') return old.item === it.item ? old : it;
+    return old.type === 'cluster' && sameMembers(old.item.entries, it.item.entries) ? old : it;
+  });
+}

@@ -1,14 +1,15 @@
 // The view "timeline": the day's entries as one vertical timeline, newest at
 // the top, with the figures above and the day's close below.
-import { useMemo, useRef, useState, type ReactNode } from 'react';
+import { memo, useMemo, useRef, useState, type ReactNode } from 'react';
 import { motion } from 'motion/react';
 import { useAppStore } from '../../store/app-store';
 import { ClusterCard, ClusterMarker } from './cluster-card';
 import { DaySummaryOpener, DaySummaryPanel } from './day-summary-panel';
 import { EntryCard, EntryMarker } from './entry-card';
-import { itemKeys } from './item-keys';
+import { itemKeys, reuseItems } from './item-keys';
 import { LiveEventCard, LiveMarker } from './live-event-card';
 import { buildTimeline, filterEntries, type TimelineItem } from './model';
+import type { Project, Tag, Task } from '../../store/records';
 import { StatCards } from './stat-cards';
 import { TimelineHeader } from './timeline-header';
 
@@ -31,6 +32,38 @@ function Row({
   );
 }
 
+const ENTER = { opacity: 0, y: 10 };
+const SHOWN = { opacity: 1, y: 0 };
+
+interface ItemRowProps {
+  item: TimelineItem;
+  index: number;
+  projects: readonly Project[];
+  tasks: readonly Task[];
+  tags: readonly Tag[];
+}
+
+/**
+ * One item with its entrance. Drawn again only when its item, its place or the
+ * lists its card names change: an edit of one entry redraws that entry's row
+ * alone, and the animation library does no work for the others.
+ */
+const ItemRow = memo(function ItemRow({ item, index, projects, tasks, tags }: ItemRowProps) {
+  return (
+    <motion.div initial={ENTER} animate={SHOWN} transition={{ delay: index * 0.05 }}>
+      {item.type === 'entry' ? (
+        <Row index={index} marker={<EntryMarker entry={item.item} />}>
+          <EntryCard entry={item.item} projects={projects} tasks={tasks} tags={tags} />
+        </Row>
+      ) : (
+        <Row index={index} marker={<ClusterMarker cluster={item.item} />}>
+          <ClusterCard cluster={item.item} projects={projects} tasks={tasks} tags={tags} />
+        </Row>
+      )}
+    </motion.div>
+  );
+});
+
 function TimelineItems({ items }: { items: TimelineItem[] }) {
   const projects = useAppStore((s) => s.projects);
   const tasks = useAppStore((s) => s.tasks);
@@ -45,22 +78,14 @@ function TimelineItems({ items }: { items: TimelineItem[] }) {
   return (
     <>
       {items.map((it, index) => (
-        <motion.div
+        <ItemRow
           key={keys[index]}
-          initial={{ opacity: 0, y: 10 }}
-          animate={{ opacity: 1, y: 0 }}
-          transition={{ delay: index * 0.05 }}
-        >
-          {it.type === 'entry' ? (
-            <Row index={index} marker={<EntryMarker entry={it.item} />}>
-              <EntryCard entry={it.item} projects={projects} tasks={tasks} tags={tags} />
-            </Row>
-          ) : (
-            <Row index={index} marker={<ClusterMarker cluster={it.item} />}>
-              <ClusterCard cluster={it.item} projects={projects} tasks={tasks} tags={tags} />
-            </Row>
-          )}
-        </motion.div>
+          item={it}
+          index={index}
+          projects={projects}
+          tasks={tasks}
+          tags={tags}
+        />
       ))}
     </>
   );
@@ -74,10 +99,16 @@ export function TimelineView({ showOnlyBillable }: { showOnlyBillable: boolean }
   const [summaryOpen, setSummaryOpen] = useState(false);
   const [selection, setSelection] = useState<string[]>([]);
 
-  const items = useMemo(
-    () => buildTimeline(filterEntries(entries, showOnlyBillable), clustersOn),
-    [entries, showOnlyBillable, clustersOn],
-  );
+  // Items that show what they showed before stay the same values (item-keys.ts).
+  const previousItems = useRef<TimelineItem[]>([]);
+  const items = useMemo(() => {
+    const next = reuseItems(
+      previousItems.current,
+      buildTimeline(filterEntries(entries, showOnlyBillable), clustersOn),
+    );
+    previousItems.current = next;
+    return next;
+  }, [entries, showOnlyBillable, clustersOn]);
 
   return (
     <div className="mx-auto max-w-6xl space-y-8 p-4 md:p-8" data-testid="timeline-view">

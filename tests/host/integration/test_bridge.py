@@ -67,7 +67,7 @@ class BridgeTest(unittest.TestCase):
         self.assertEqual(
             page.evaluate(f"Object.keys({SHELL}).sort()"),
             ["createFolder", "documentsFolder", "invoke", "listen", "pickFolder", "readStore",
-             "readStoreParts"],
+             "readStoreParts", "readStorePartsBytes"],
         )
 
     def test_unknown_request_is_rejected_with_a_plain_string(self):
