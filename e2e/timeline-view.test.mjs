@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import ts from 'typescript';
-import { launch, screenshot } from './harness.mjs';
+import { launch, screenshot, settled } from './harness.mjs';
 import { seedFirstStart } from './fixtures.mjs';
 
 // The same fixture builders the unit tests use (they import types only).
@@ -89,17 +89,6 @@ function inPage({ front }) {
 
 const stored = (page) =>
   page.evaluate(() => JSON.parse(localStorage.getItem('ostrev-storage')).state);
-
-async function settled(page) {
-  await page.waitForFunction(
-    () =>
-      document
-        .getAnimations()
-        .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-    null,
-    { polling: 100, timeout: 30_000 },
-  );
-}
 
 for (const dark of [false, true]) {
   test(`a busy day of 45 entries in the ${dark ? 'dark' : 'light'} theme`, async () => {

@@ -3,7 +3,7 @@
 // (the real runtime chunk) or with a stand-in engine (for the pictures).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { eventually, launch, screenshot } from './harness.mjs';
+import { eventually, launch, screenshot, settled } from './harness.mjs';
 import { openAsReturningUser, codeEntry } from './fixtures.mjs';
 import { returningUser, sidebarItem, storedDocument, view } from './shell-helpers.mjs';
 
@@ -59,14 +59,7 @@ async function openMemory(b, { dark = false, stub = false } = {}) {
 /** A picture once transitions have finished (the spinner turns for ever). */
 async function settledScreenshot(page, name) {
   await page.mouse.move(0, 0);
-  await page.waitForFunction(
-    () =>
-      document
-        .getAnimations()
-        .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-    null,
-    { polling: 100, timeout: 30_000 },
-  );
+  await settled(page);
   await screenshot(page, name);
 }
 

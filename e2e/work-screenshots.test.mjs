@@ -2,20 +2,9 @@
 // 1024 px, for looking at; each is also checked for sideways overflow.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, screenshot } from './harness.mjs';
+import { launch, screenshot, settled } from './harness.mjs';
 import { BUSY_NOW, busyDocument } from './work-busy.mjs';
 import { openWorkView } from './work-fixtures.mjs';
-
-async function settled(page) {
-  await page.waitForFunction(
-    () =>
-      document
-        .getAnimations()
-        .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-    null,
-    { polling: 100, timeout: 30_000 },
-  );
-}
 
 async function noSidewaysOverflow(page, name) {
   const wide = await page.evaluate(
