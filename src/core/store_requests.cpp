@@ -1,7 +1,10 @@
 #include "core/store_requests.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "core/dispatch_command.h"
 
@@ -14,6 +17,100 @@ constexpr std::size_t kMaxNameLength = 200;
 // The page's places are JavaScript numbers: past this they are no longer
 // exact, and past 2^63 they would wrap round in the file.
 constexpr std::int64_t kMaxSafePlace = 9'007'199'254'740'991;
+
+// Bodies that are not valid UTF-8 are passed with replacement characters;
+// the page then finds the document unreadable and keeps it aside.
+std::string dump_reply_json(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Keys are written in order and every quote inside a string is escaped, so
+// the first match is the member itself.
+constexpr std::string_view kEmptyPartList = "\"parts\":[]";
+
+/** The length of the well-formed UTF-8 sequence at `at` (RFC 3629), or 0. */
+std::size_t utf8_sequence(const unsigned char* at, const unsigned char* end) {
+  const unsigned char lead = at[0];
+  const auto left = static_cast<std::size_t>(end - at);
+  const auto cont = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < left && at[i] >= low && at[i] <= high;
+  };
+  if (lead >= 0xC2 && lead <= 0xDF) return cont(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const bool second = lead == 0xE0 ? cont(1, 0xA0) : lead == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
+    return second && cont(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const bool second = lead == 0xF0 ? cont(1, 0x90) : lead == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
+    return second && cont(2) && cont(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+// The bytes written as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
+/** Appends `text` as the JSON string the json library writes for it, byte for byte. */
+void append_json_string(std::string& out, const std::string& text) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  const std::size_t start = out.size();
+  out += '"';
+  const auto* run = begin;
+  for (const auto* at = begin; at < end;) {
+    while (at < end && kPlain[*at]) ++at;
+    if (at == end) break;
+    const unsigned char c = *at;
+    if (c >= 0x80) {
+      const std::size_t length = utf8_sequence(at, end);
+      if (length == 0) {
+        // Replacement characters: left to the library, which defines them.
+        out.resize(start);
+        out += dump_reply_json(json(text));
+        return;
+      }
+      at += length;
+      continue;
+    }
+    out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(at - run));
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
+    }
+    run = ++at;
+  }
+  out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(end - run));
+  out += '"';
+}
 
 CommandReply refused(const std::string& why) { return {false, "invalid argument " + why}; }
 
@@ -102,25 +199,47 @@ std::string stored_document_reply(DocumentStore* store, const StoreStatus& statu
                 {"noAccess", status.no_access},
                 {"parts", json::array()}};
   if (selection.mode == PartSelection::Mode::hold_back) reply["heldBack"] = json::array();
+  std::vector<StoredPart> parts;
   if (store != nullptr) {
     try {
-      for (auto& part : store->read_parts(selection)) {
-        if (part.held_back) {
-          reply["heldBack"].push_back(json::array({part.name, part.place}));
-          continue;
-        }
-        reply["parts"].push_back(json::array({part.name, part.place, std::move(part.body)}));
-      }
+      parts = store->read_parts(selection);
     } catch (const std::exception& error) {
       reply["state"] = "unavailable";
       reply["problem"] = error.what();
-      reply["parts"] = json::array();
-      if (reply.contains("heldBack")) reply["heldBack"] = json::array();
+      parts.clear();
     }
   }
-  // Bodies that are not valid UTF-8 are passed with replacement characters;
-  // the page then finds the document unreadable and keeps it aside.
-  return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::size_t size = 0;
+  for (auto& part : parts) {
+    if (part.held_back) {
+      reply["heldBack"].push_back(json::array({part.name, part.place}));
+    } else {
+      size += part.body.size() + part.name.size() + 32;
+    }
+  }
+  // The bodies, most of a long history, are written straight into the reply:
+  // as a json value they would be escaped byte by byte (most of the cost of
+  // a year's answer) and copied once more. The text is the same.
+  const std::string head = dump_reply_json(reply);
+  const std::size_t list = head.find(kEmptyPartList) + kEmptyPartList.size() - 1;
+  std::string out;
+  out.reserve(head.size() + size + size / 8);
+  out.append(head, 0, list);
+  bool first = true;
+  for (auto& part : parts) {
+    if (part.held_back) continue;
+    if (!first) out += ',';
+    first = false;
+    out += '[';
+    out += dump_reply_json(json(part.name));
+    out += ',';
+    out += std::to_string(part.place);
+    out += ',';
+    append_json_string(out, part.body);
+    out += ']';
+  }
+  out.append(head, list, std::string::npos);
+  return out;
 }
 
 }  // namespace ostrev

@@ -540,5 +540,53 @@ TEST(StoredDocumentReply, HoldsBackTheSelectedPartsOrAnswersThemAlone) {
   EXPECT_EQ(only["state"], "ready");
 }
 
+// The reply writes the bodies itself; its text must stay the json library's,
+// byte for byte, for every body a part can hold.
+TEST(StoredDocumentReply, IsTheJsonLibrarysTextForEveryKindOfBody) {
+  const std::vector<std::string> bodies = {
+      "",
+      "{\"date\":\"2025-01-01\",\"entries\":[{\"id\":\"a\\\\b\"}]}",
+      std::string("controls \x01\x1f\x7f\b\f\n\r\t end") + '\0' + "after a zero",
+      "Zażółć gęślą jaźń — € 😀",
+      "\xC3",                    // cut short at the end
+      "a\x80z",                  // a lone continuation byte
+      "\xC0\x80",                // overlong
+      "\xE0\x9F\xBF",            // overlong, three bytes
+      "\xED\xA0\x80",            // a surrogate
+      "\xF4\x90\x80\x80",        // past U+10FFFF
+      "\xF5\x80\x80\x80",        // no such lead byte
+      "ok \xE2\x82 then \"q\"",  // cut short in the middle
+  };
+  TempFolder temp;
+  SqliteDocumentStore store(temp.path() / "document.sqlite");
+  std::vector<StoredPart> parts = {{"document", 0, "{}"}, {"aside:\"x\"", 1, "old"}};
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    parts.push_back({"report:" + std::to_string(i), -static_cast<std::int64_t>(i) - 1, bodies[i]});
+  }
+  ASSERT_FALSE(store.write(put(parts)));
+  StoreStatus status;
+  status.state = "ready";
+  status.kept_aside = "/data/\"parts\":[]";
+  status.problem = "a \"problem\"";
+  const std::vector<PartSelection> selections = {
+      {}, {PartSelection::Mode::hold_back, "report:"}, {PartSelection::Mode::only, "report:"}};
+  for (const auto& selection : selections) {
+    json expected = {{"state", status.state},     {"keptAside", status.kept_aside},
+                     {"problem", status.problem}, {"noSpace", false},
+                     {"noAccess", false},         {"parts", json::array()}};
+    if (selection.mode == PartSelection::Mode::hold_back) expected["heldBack"] = json::array();
+    for (const auto& part : store.read_parts(selection)) {
+      if (part.held_back) {
+        expected["heldBack"].push_back(json::array({part.name, part.place}));
+      } else {
+        expected["parts"].push_back(json::array({part.name, part.place, part.body}));
+      }
+    }
+    EXPECT_EQ(stored_document_reply(&store, status, selection),
+              expected.dump(-1, ' ', false, json::error_handler_t::replace))
+        << "selection " << static_cast<int>(selection.mode);
+  }
+}
+
 }  // namespace
 }  // namespace ostrev
