@@ -45,7 +45,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "host", "integration"))
 import hostlib  # noqa: E402
-from store_fixtures import click_text, document, entry, report, returning_user, seed_store  # noqa: E402
+from store_fixtures import click_text, document, entry, returning_user, seed_store, year_parts  # noqa: E402
 
 FIXTURE_EPOCH = 1704067200  # the first day of the fixtures' entries
 LIVE_ENTRIES = 100
@@ -82,11 +82,7 @@ def stores(days, entries_per_day):
     today = day_index(time.time())
     live = [entry(today, i) for i in reversed(range(LIVE_ENTRIES))]
     doc = ("document", 0, document(entries=live))
-    year = [doc] + [
-        (f"report:{place}", place, json.dumps(report(today - 1 - place, entries_per_day),
-                                              separators=(",", ":"), ensure_ascii=False))
-        for place in range(days)
-    ]
+    year = [doc] + year_parts(days, entries_per_day, newest_day=today - 1)[1:]
     return {"year": year, "empty": [doc]}
 
 

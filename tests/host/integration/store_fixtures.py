@@ -64,13 +64,17 @@ def document(**state):
     return compact({"state": base, "version": 0})
 
 
-def year_parts(days=250, entries_per_day=300):
-    """[(name, place, body)]: newest day first, as the archive keeps them."""
+def year_parts(days=250, entries_per_day=300, newest_day=None):
+    """[(name, place, body)]: newest day first, as the archive keeps them; the
+    days are counted from the fixtures' first day, the newest `days - 1` unless
+    given."""
+    if newest_day is None:
+        newest_day = days - 1
     parts = [("document", 0, document(projects=[{"id": "p_1", "name": "Strona", "client": "",
                                                   "clientId": "", "color": "bg-zinc-900 dark:bg-zinc-100",
                                                   "phases": [], "billingType": "hourly",
                                                   "status": "active", "keywords": []}]))]
-    for place, day in enumerate(reversed(range(days))):
+    for place, day in enumerate(range(newest_day, newest_day - days, -1)):
         parts.append((f"report:{place}", place, compact(report(day, entries_per_day))))
     return parts
 
