@@ -53,7 +53,9 @@ export function createAppStore(storage: KeyValueStorage | null, host: HostStoreA
     host && hostRead
       ? attachHostPersistence(store, host, storage, hostRead, gate)
       : attachPersistence(store, storage, localRead?.unusable ?? null);
-  return { store, persistence };
+  // Resolves once the archive is in (true) or could not be read (false).
+  const archiveRead = gate.whenSettled();
+  return { store, persistence, archiveRead };
 }
 
 const app = createAppStore(browserStorage(), hostDocumentStore());

@@ -49,14 +49,24 @@ export class ArchiveGate {
     }) as SetState;
   }
 
-  /** The archive as it stands after the noted changes are applied to the one that arrived. */
-  arrive(loaded: SyncedReport[]): SyncedReport[] {
+  /**
+   * The archive as it stands after the noted changes are applied to `loaded`,
+   * while the gate stays shut: for showing the days read so far. The changes
+   * stay noted, to be applied again to the whole archive.
+   */
+  preview(loaded: SyncedReport[]): SyncedReport[] {
     let archive = loaded;
     for (const { update, before } of this.noted ?? []) {
       const partial =
         typeof update === 'function' ? update({ ...before, syncedReports: archive }) : update;
       if (partial && partial.syncedReports) archive = partial.syncedReports;
     }
+    return archive;
+  }
+
+  /** The archive as it stands after the noted changes are applied to the one that arrived. */
+  arrive(loaded: SyncedReport[]): SyncedReport[] {
+    const archive = this.preview(loaded);
     this.noted = null;
     this.settle(true);
     return archive;

@@ -1,9 +1,11 @@
 import { createAppStore } from './app-store';
+import { FIRST_SHOWN_DAYS } from './host-persistence';
 import { DOCUMENT_PART, joinParts, type HostPart } from './document-parts';
 import { STORAGE_KEY, UNREADABLE_KEY_PREFIX, serializeDocument } from './persistence';
 import { persistenceStatus } from './persistence-status';
 import { startNoticeText } from './StorageWarning';
 import { defaultFields, type PersistedState } from './store-fields';
+import type { SyncedReport } from './records';
 import type { AppState } from './store-types';
 import { buildEntry, buildProject, buildReport } from '../testing/builders';
 import { createFakeHostStore, holdBackParts, type FakeHostStore } from '../testing/fake-host-store';
@@ -330,18 +332,23 @@ describe.each(['bytes', 'json'] as const)('the archive after the first paint, as
   const start = async () => {
     const host = await hostHolding(stored);
     const archive = holdBackParts(host, as);
-    const { store } = createAppStore(null, host);
-    return { host, archive, store, a: () => store.getState() };
+    const { store, archiveRead } = createAppStore(null, host);
+    // Reading the archive may give the page turns in between, so its arrival is awaited.
+    const arrived = async () => {
+      await archive.release();
+      await archiveRead;
+    };
+    return { host, archive, arrived, store, a: () => store.getState() };
   };
 
   it('starts from the small part alone, writes nothing until the archive is in, then only what changed', async () => {
-    const { host, archive, a } = await start();
+    const { host, arrived, a } = await start();
     expect(a().syncedReports).toEqual([]);
     expect(a().entries.map((e) => e.id)).toEqual(['live']);
     a().setEntries((l) => [buildEntry({ id: 'new' }), ...l]);
     await settle();
     expect(host.writes).toEqual([]);
-    await archive.release();
+    await arrived();
     expect(a().syncedReports).toEqual(stored.syncedReports);
     expect(host.writes.map((w) => w.put.map((p) => p.name))).toEqual([['document']]);
     expect(joinParts(host.list())).toBe(serializeDocument(a()));
@@ -363,9 +370,9 @@ describe.each(['bytes', 'json'] as const)('the archive after the first paint, as
       },
     ],
   ])('%s before the archive arrives', async (_, change) => {
-    const { host, archive, a } = await start();
+    const { host, arrived, a } = await start();
     change(a);
-    await archive.release();
+    await arrived();
 
     const reference = createAppStore(null, await hostHolding(stored)).store;
     change(() => reference.getState());
@@ -392,8 +399,9 @@ describe.each(['bytes', 'json'] as const)('the archive after the first paint, as
     const host = await hostHolding(stored);
     host.parts.set('report:1', { place: 1, body: '{"date":' });
     const archive = holdBackParts(host, as);
-    const { store } = createAppStore(null, host);
+    const { store, archiveRead } = createAppStore(null, host);
     await archive.release();
+    await archiveRead;
     store.getState().setCurrency('EUR');
     await settle();
     expect(persistenceStatus.getState().startNotice?.kind).toBe('store-unavailable');
@@ -420,7 +428,7 @@ describe('the archive in pieces', () => {
     const days = ['6', '5', '4', '3', '2', '1'].map((d) => day(d, 2));
     const host = await hostHolding({ syncedReports: days });
     const archive = holdBackParts(host);
-    const { store } = createAppStore(null, host);
+    const { store, archiveRead } = createAppStore(null, host);
     const a = () => store.getState();
     // Every day read takes longer than a piece may: the page gets a turn after each.
     let clock = 0;
@@ -435,6 +443,7 @@ describe('the archive in pieces', () => {
       turn();
     });
     await released;
+    await archiveRead;
     await settle();
     expect(midway).toBe(0);
     expect(clock).toBeGreaterThan(30);
@@ -443,6 +452,47 @@ describe('the archive in pieces', () => {
       entries: [days[2]!.entries[0]!, { ...days[2]!.entries[1]!, isBillable: false }],
     };
     expect(a().syncedReports).toEqual([...days.slice(0, 2), changed, ...days.slice(3)]);
+    expect(joinParts(host.list())).toBe(serializeDocument(a()));
+  });
+  it('shows the newest days first; a change made to either kind of day meanwhile lands on the whole archive', async () => {
+    // Newest first, as the archive keeps them: day 0 is the newest.
+    const count = FIRST_SHOWN_DAYS + 8;
+    const days = Array.from({ length: count }, (_, n) =>
+      buildReport({
+        date: new Date(Date.UTC(2025, 2, 6) - n * 86_400_000).toISOString(),
+        entries: [buildEntry({ id: `d${n}` })],
+      }),
+    );
+    const host = await hostHolding({ syncedReports: days });
+    const archive = holdBackParts(host);
+    const { store, archiveRead } = createAppStore(null, host);
+    const a = () => store.getState();
+    let shown: SyncedReport[] = [];
+    let writtenMeanwhile = -1;
+    const stop = store.subscribe((state) => {
+      if (state.syncedReports.length === 0) return;
+      stop();
+      shown = state.syncedReports;
+      // A day shown already, a day still to come, and a new day at the front.
+      a().updateEntryBillable('d2', false);
+      a().updateEntryBillable(`d${count - 1}`, false);
+      a().addSyncedReport(day('7', 1));
+      writtenMeanwhile = host.writes.length;
+    });
+    await archive.release();
+    await archiveRead;
+    await settle();
+
+    expect(shown).toEqual(days.slice(0, FIRST_SHOWN_DAYS));
+    expect(writtenMeanwhile).toBe(0);
+    const unbilled = (r: SyncedReport) => ({
+      ...r,
+      entries: r.entries.map((e) => ({ ...e, isBillable: false })),
+    });
+    const whole = [...days];
+    whole[2] = unbilled(whole[2]!);
+    whole[count - 1] = unbilled(whole[count - 1]!);
+    expect(a().syncedReports).toEqual([day('7', 1), ...whole]);
     expect(joinParts(host.list())).toBe(serializeDocument(a()));
   });
 });

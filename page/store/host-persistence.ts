@@ -193,6 +193,14 @@ function afterFirstPaint(): Promise<void> {
 /** The longest stretch the archive's reading keeps the page's thread. */
 const PIECE_MS = 8;
 
+/**
+ * The archive is kept newest day first, and this many of its newest days are
+ * shown as soon as they are read, before the rest of a long history: they
+ * hold at least the last six weeks, all that the calendar, the weeks and the
+ * month of the timesheet show at first. Nothing is written until all are in.
+ */
+export const FIRST_SHOWN_DAYS = 42;
+
 /** Lets input and drawing in, without the delay that nested timers get. */
 function yieldToPage(): Promise<void> {
   if (typeof MessageChannel !== 'function') return new Promise((r) => setTimeout(r, 0));
@@ -361,7 +369,10 @@ export function attachHostPersistence(
       reportEntryIds(report);
       parts.push([part[0], part[1], '']);
       reports.push(report);
-      if (performance.now() > pieceEnd) {
+      const firstShown =
+        reports.length === FIRST_SHOWN_DAYS && reports.length < read.archiveToCome.length;
+      if (firstShown) store.setState({ syncedReports: gate.preview(reports.slice()) });
+      if (firstShown || performance.now() > pieceEnd) {
         await yieldToPage();
         pieceEnd = performance.now() + PIECE_MS;
       }
