@@ -9,7 +9,9 @@ each of them:
 
   archive   program start to the calendar showing the archive (the calendar
             is opened as soon as the page answers; with the empty archive,
-            to the calendar showing the live day)
+            to the calendar showing the live day); the newest days are read
+            and shown first, so the time the whole year is in the page's
+            store is printed too ("whole")
   heap      the page's JavaScript heap 5 s and 15 s after that (garbage included)
   handler   the click handler of the Billable switch of a live entry on the
             timeline (the store change and the write request), median of
@@ -153,6 +155,10 @@ def measure(session, home, archived_days, changes, profile_path=None):
     hostlib.wait_until(lambda: page.try_evaluate(CALENDAR_OPEN), interval=0.01, what="the calendar")
     filled = page.evaluate(CALENDAR_FILLED % (today, min(archived_days, 30)))
     archive = filled / 1000 - started
+    whole = page.evaluate(
+        "new Promise(r => { const t = () => { const m = performance.getEntriesByName('ostrev:archive-in')[0];"
+        " if (m) r(performance.timeOrigin + m.startTime); else setTimeout(t, 50); }; t(); })"
+    ) / 1000 - started if archived_days else None
     long_tasks = page.evaluate(LONG_TASKS)
     page.send("Performance.enable")
     time.sleep(5)
@@ -178,6 +184,7 @@ def measure(session, home, archived_days, changes, profile_path=None):
     host.stop()
     return {
         "archive": archive,
+        "whole": whole,
         "long_tasks": long_tasks,
         "heap": heap / 1e6,
         "heap_5": heap_5 / 1e6,
@@ -252,7 +259,8 @@ def main():
                 f = figures[name] = measure(session, homes[name], days, args.changes, profile)
                 tasks = f["long_tasks"]
                 longest = "not known" if tasks is None else f"{tasks or 'none'} ms"
-                print(f"run {run + 1} {name:5} (load {load()}): archive {f['archive'] * 1000:.0f} ms "
+                whole = f" (the whole year in the store at {f['whole'] * 1000:.0f} ms)" if f["whole"] else ""
+                print(f"run {run + 1} {name:5} (load {load()}): archive {f['archive'] * 1000:.0f} ms{whole} "
                       f"(tasks over 50 ms after the first paint: {longest}), "
                       f"heap {f['heap_5']:.1f} MB 5 s and {f['heap']:.1f} MB 15 s after it; per change: handler "
                       f"{f['handler']:.2f} ms (min {f['handler_min']:.2f}), main thread "

@@ -1,6 +1,12 @@
 // The only module that touches the object the desktop host injects. Everything
 // else in the page reaches the host through these functions.
 
+/** Bounds of the places a read keeps, both included; a bound left out is open. */
+export interface PlaceRange {
+  from?: number;
+  to?: number;
+}
+
 export interface OstrevShell {
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
   listen(event: string, handler: (payload: unknown) => void): Promise<() => void>;
@@ -9,10 +15,10 @@ export interface OstrevShell {
   createFolder(path: string): Promise<void>;
   /** The stored document, synchronously; only the desktop program has it. */
   readStore?(holdBack?: string): unknown;
-  /** The parts whose names start with `prefix`, after the fact. */
-  readStoreParts?(prefix: string): Promise<unknown>;
+  /** The parts whose names start with `prefix` (placed within `places`), after the fact. */
+  readStoreParts?(prefix: string, places?: PlaceRange): Promise<unknown>;
   /** The same read as the answer's UTF-8 bytes. */
-  readStorePartsBytes?(prefix: string): Promise<ArrayBuffer>;
+  readStorePartsBytes?(prefix: string, places?: PlaceRange): Promise<ArrayBuffer>;
 }
 
 declare global {
@@ -45,8 +51,8 @@ function asText(reason: unknown): string {
  */
 export function hostDocumentStore(): {
   read(holdBack?: string): unknown;
-  readParts?(prefix: string): Promise<unknown>;
-  readPartsBytes?(prefix: string): Promise<ArrayBuffer>;
+  readParts?(prefix: string, places?: PlaceRange): Promise<unknown>;
+  readPartsBytes?(prefix: string, places?: PlaceRange): Promise<ArrayBuffer>;
   write(change: object): Promise<void>;
 } | null {
   const s = shell();
@@ -64,16 +70,20 @@ export function hostDocumentStore(): {
       }
     },
     ...(readStoreParts && {
-      readParts: (prefix: string) =>
-        readStoreParts(prefix).catch((reason: unknown) => {
-          throw asText(reason);
-        }),
+      readParts: (prefix: string, places?: PlaceRange) =>
+        (places === undefined ? readStoreParts(prefix) : readStoreParts(prefix, places)).catch(
+          (reason: unknown) => {
+            throw asText(reason);
+          },
+        ),
     }),
     ...(readBytes && {
-      readPartsBytes: (prefix: string) =>
-        readBytes(prefix).catch((reason: unknown) => {
-          throw asText(reason);
-        }),
+      readPartsBytes: (prefix: string, places?: PlaceRange) =>
+        (places === undefined ? readBytes(prefix) : readBytes(prefix, places)).catch(
+          (reason: unknown) => {
+            throw asText(reason);
+          },
+        ),
     }),
     write: async (change) => {
       await callHost('store_write', change as Record<string, unknown>);

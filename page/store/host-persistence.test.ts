@@ -338,7 +338,7 @@ describe.each(['bytes', 'json'] as const)('the archive after the first paint, as
       await archive.release();
       await archiveRead;
     };
-    return { host, archive, arrived, store, a: () => store.getState() };
+    return { host, archive, archiveRead, arrived, store, a: () => store.getState() };
   };
 
   it('starts from the small part alone, writes nothing until the archive is in, then only what changed', async () => {
@@ -383,9 +383,10 @@ describe.each(['bytes', 'json'] as const)('the archive after the first paint, as
 
   it('an archive that cannot be read: the notice, and nothing is ever written over it', async () => {
     quiet();
-    const { host, archive, a } = await start();
+    const { host, archive, archiveRead, a } = await start();
     const before = host.list();
     await archive.refuse('the stored document could not be read (0)');
+    expect(await archiveRead).toBe(false);
     expect(persistenceStatus.getState().startNotice?.kind).toBe('store-unavailable');
     a().setCurrency('EUR');
     a().addSyncedReport(day('7', 1));
@@ -464,6 +465,7 @@ describe('the archive in pieces', () => {
       }),
     );
     const host = await hostHolding({ syncedReports: days });
+    const listed = host.list().filter(([name]) => name.startsWith('report:'));
     const archive = holdBackParts(host);
     const { store, archiveRead } = createAppStore(null, host);
     const a = () => store.getState();
@@ -483,6 +485,11 @@ describe('the archive in pieces', () => {
     await archiveRead;
     await settle();
 
+    // Two reads at once: the newest days alone, then the rest.
+    expect(host.reads.map((r) => r.places)).toEqual([
+      { to: listed[FIRST_SHOWN_DAYS - 1]![1] },
+      { from: listed[FIRST_SHOWN_DAYS]![1] },
+    ]);
     expect(shown).toEqual(days.slice(0, FIRST_SHOWN_DAYS));
     expect(writtenMeanwhile).toBe(0);
     const unbilled = (r: SyncedReport) => ({
@@ -494,6 +501,26 @@ describe('the archive in pieces', () => {
     whole[count - 1] = unbilled(whole[count - 1]!);
     expect(a().syncedReports).toEqual([day('7', 1), ...whole]);
     expect(joinParts(host.list())).toBe(serializeDocument(a()));
+  });
+
+  it('a host that answers every day to the first read: each day is taken once', async () => {
+    const days = Array.from({ length: FIRST_SHOWN_DAYS + 3 }, (_, n) =>
+      buildReport({
+        date: new Date(Date.UTC(2025, 2, 6) - n * 86_400_000).toISOString(),
+        entries: [buildEntry({ id: `d${n}` })],
+      }),
+    );
+    const host = await hostHolding({ syncedReports: days });
+    const archive = holdBackParts(host);
+    const bounded = host.readPartsBytes!;
+    host.readPartsBytes = (prefix) => bounded(prefix);
+    const { store, archiveRead } = createAppStore(null, host);
+    await archive.release();
+    expect(await archiveRead).toBe(true);
+    expect(store.getState().syncedReports).toEqual(days);
+    store.getState().setCurrency('EUR');
+    await settle();
+    expect(joinParts(host.list())).toBe(serializeDocument(store.getState()));
   });
 });
 

@@ -2,6 +2,7 @@
 // once before anything is shown, then one host request per change carrying
 // only the parts that changed, answered once they are on disk.
 import type { StoreApi } from 'zustand';
+import type { PlaceRange } from '../shell/host';
 import {
   DocumentWriter,
   STORAGE_KEY,
@@ -30,16 +31,21 @@ import { PERSISTED_FIELDS } from './store-fields';
 import type { AppFields, AppState } from './store-types';
 import { toTimeText } from './time-text';
 
+export type { PlaceRange };
+
 export interface HostStoreApi {
   /**
    * The host's start-up answer, synchronously; throws a plain string. With
    * `holdBack` the parts so named are only listed (`heldBack`).
    */
   read(holdBack?: string): unknown;
-  /** The parts whose names start with `prefix`, read without blocking the page. */
-  readParts?(prefix: string): Promise<unknown>;
+  /**
+   * The parts whose names start with `prefix`, read without blocking the page;
+   * with `places`, only those placed within them.
+   */
+  readParts?(prefix: string, places?: PlaceRange): Promise<unknown>;
   /** The same read as the answer's UTF-8 bytes, to be taken apart a few parts at a time. */
-  readPartsBytes?(prefix: string): Promise<ArrayBuffer>;
+  readPartsBytes?(prefix: string, places?: PlaceRange): Promise<ArrayBuffer>;
   /** Resolves once the change is committed; rejects with the host's text. */
   write(change: PartWrite): Promise<void>;
 }
@@ -170,11 +176,11 @@ export function readHostDocument(
 }
 
 /**
- * Resolves once the page has painted (two frames on), so that the archive's
- * transfer, which shares the program's scheme with the page's own files, and
- * its parsing come after the first paint, not before it.
+ * Resolves once the page has painted (two frames on). The archive's transfer
+ * shares the program's scheme with the page's own files, so it and its
+ * parsing come after the first paint, not before it.
  */
-function afterFirstPaint(): Promise<void> {
+function afterNextPaint(): Promise<void> {
   if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined') {
     return Promise.resolve();
   }
@@ -195,11 +201,20 @@ const PIECE_MS = 8;
 
 /**
  * The archive is kept newest day first, and this many of its newest days are
- * shown as soon as they are read, before the rest of a long history: they
- * hold at least the last six weeks, all that the calendar, the weeks and the
- * month of the timesheet show at first. Nothing is written until all are in.
+ * read and shown first, before the rest of a long history: they hold at least
+ * the last six weeks, all that the calendar, the weeks and the month of the
+ * timesheet show at first. Nothing is written until all are in.
  */
 export const FIRST_SHOWN_DAYS = 42;
+
+/** The places of the archive's reads: the newest days alone first, where more are to come. */
+function archiveReads(listed: [name: string, place: number][]): (PlaceRange | undefined)[] {
+  const last = listed[FIRST_SHOWN_DAYS - 1];
+  const next = listed[FIRST_SHOWN_DAYS];
+  // Places are unique and rising; should they not be, one read cannot split them wrongly.
+  if (!last || !next || last[1] >= next[1]) return [undefined];
+  return [{ to: last[1] }, { from: next[1] }];
+}
 
 /** Lets input and drawing in, without the delay that nested timers get. */
 function yieldToPage(): Promise<void> {
@@ -335,6 +350,8 @@ export function attachHostPersistence(
       parts.map(([, place], i) => ({ place, value: reports[i] })),
     );
     store.setState({ syncedReports: gate.arrive(reports) });
+    // On the engine's timeline, where the benchmarks find when the whole history is in.
+    if (typeof performance.mark === 'function') performance.mark('ostrev:archive-in');
     waiting = false;
     write(store.getState());
   }
@@ -355,41 +372,67 @@ export function attachHostPersistence(
   /**
    * A few days at a time, in short tasks, so that the page answers input while
    * a long history comes in, and the text of each day is garbage soon after.
+   * The newest days come in a read of their own, asked for at once: their
+   * small answer comes through while the page first draws, and they are shown
+   * before the rest is asked for.
    */
   async function readArchiveInPieces() {
-    const reader = readPartsAnswer(new Uint8Array(await host.readPartsBytes!(REPORT_PREFIX)));
+    const reads = archiveReads(read.archiveToCome);
+    const ask = (places: PlaceRange | undefined) =>
+      places ? host.readPartsBytes!(REPORT_PREFIX, places) : host.readPartsBytes!(REPORT_PREFIX);
+    let next = ask(reads[0]);
+    // Taken up below, after the first paint; a failure meanwhile is not unhandled.
+    next.catch(() => {});
+    await afterNextPaint();
     const parts: HostPart[] = [];
     const reports: SyncedReport[] = [];
+    let answer: HostAnswer | null = null;
     let pieceEnd = performance.now() + PIECE_MS;
-    for (let part = reader.next(); part !== null; part = reader.next()) {
-      if (!part[0].startsWith(REPORT_PREFIX)) continue;
-      if (!sameListed(part, parts.length)) break;
-      const report = JSON.parse(part[2]) as SyncedReport;
-      // The entry edits' index of this day, while its entries are at hand.
-      reportEntryIds(report);
-      parts.push([part[0], part[1], '']);
-      reports.push(report);
-      const firstShown =
-        reports.length === FIRST_SHOWN_DAYS && reports.length < read.archiveToCome.length;
-      if (firstShown) store.setState({ syncedReports: gate.preview(reports.slice()) });
-      if (firstShown || performance.now() > pieceEnd) {
-        await yieldToPage();
+    for (let i = 0; i < reads.length; i++) {
+      const reader = readPartsAnswer(new Uint8Array(await next));
+      let listed = true;
+      for (let part = reader.next(); part !== null; part = reader.next()) {
+        if (!part[0].startsWith(REPORT_PREFIX)) continue;
+        if (!sameListed(part, parts.length)) {
+          listed = false;
+          break;
+        }
+        const report = JSON.parse(part[2]) as SyncedReport;
+        // The entry edits' index of this day, while its entries are at hand.
+        reportEntryIds(report);
+        parts.push([part[0], part[1], '']);
+        reports.push(report);
+        if (performance.now() > pieceEnd) {
+          await yieldToPage();
+          pieceEnd = performance.now() + PIECE_MS;
+        }
+      }
+      answer = listed ? asAnswer(reader.rest()) : null;
+      // A host that read more than was asked has answered for the later reads too.
+      if (!answer || answer.state === 'unavailable' || parts.length === read.archiveToCome.length) {
+        break;
+      }
+      if (i + 1 < reads.length) {
+        store.setState({ syncedReports: gate.preview(reports.slice()) });
+        // The host makes the next answer on the thread that also puts the
+        // page's frames on screen: the newest days are drawn first.
+        await afterNextPaint();
+        next = ask(reads[i + 1]);
         pieceEnd = performance.now() + PIECE_MS;
       }
     }
-    const answer = parts.length === read.archiveToCome.length ? asAnswer(reader.rest()) : null;
     receiveArchive(answer && { ...answer, parts }, parts, reports);
   }
 
   if (waiting) {
-    afterFirstPaint()
-      .then(() => (host.readPartsBytes ? readArchiveInPieces() : readArchiveWhole()))
-      .catch((error: unknown) => {
+    (host.readPartsBytes ? readArchiveInPieces() : afterNextPaint().then(readArchiveWhole)).catch(
+      (error: unknown) => {
         // Contents not known must not be written over: this session keeps its changes in memory.
         console.error('The archived days could not be read from the program', error);
         gate.fail();
         persistenceStatus.setState({ startNotice: { kind: 'store-unavailable', noSpace: false } });
-      });
+      },
+    );
   }
 
   settleLocal();

@@ -1,7 +1,7 @@
 // A stand-in for the desktop host's store of the page's document: parts kept
 // in memory, each write applied whole (or refused whole) when it is answered.
 import type { HostPart, PartWrite } from '../store/document-parts';
-import type { HostStoreApi } from '../store/host-persistence';
+import type { HostStoreApi, PlaceRange } from '../store/host-persistence';
 
 export interface FakeHostStore extends HostStoreApi {
   parts: Map<string, { place: number; body: string }>;
@@ -18,12 +18,15 @@ export interface FakeHostStore extends HostStoreApi {
   refuseWith: string | null;
   /** The parts as the host hands them over: by place, then name. */
   list(): HostPart[];
+  /** The later reads asked for, in order. */
+  reads: { prefix: string; places: PlaceRange | undefined }[];
 }
 
 export function createFakeHostStore(parts: HostPart[] = []): FakeHostStore {
   const fake: FakeHostStore = {
     parts: new Map(parts.map(([name, place, body]) => [name, { place, body }])),
     writes: [],
+    reads: [],
     answer: { state: 'ready', keptAside: null, problem: '', noSpace: false, noAccess: false },
     refuseWith: null,
     list() {
@@ -47,7 +50,7 @@ export function createFakeHostStore(parts: HostPart[] = []): FakeHostStore {
 }
 
 export interface DeferredArchive {
-  /** Answers the pending reads of held-back parts with what the store holds now. */
+  /** Answers the pending reads of held-back parts with what the store holds now, and every later one. */
   release(): Promise<void>;
   /** Refuses the pending reads of held-back parts. */
   refuse(reason: string): Promise<void>;
@@ -62,7 +65,12 @@ export function holdBackParts(
   fake: FakeHostStore,
   as: 'bytes' | 'json' = 'bytes',
 ): DeferredArchive {
-  const pending: { prefix: string; resolve(v: unknown): void; reject(e: unknown): void }[] = [];
+  const pending: {
+    prefix: string;
+    places: PlaceRange | undefined;
+    resolve(v: unknown): void;
+    reject(e: unknown): void;
+  }[] = [];
   fake.read = (holdBack?: string) => {
     const all = fake.list();
     if (holdBack === undefined) return { ...fake.answer, parts: all };
@@ -72,21 +80,40 @@ export function holdBackParts(
       heldBack: all.filter(([name]) => name.startsWith(holdBack)).map(([n, place]) => [n, place]),
     };
   };
-  const later = (prefix: string, encode: (answer: object) => unknown) =>
-    new Promise<never>((resolve, reject) =>
-      pending.push({
+  // Once released, the reads asked for later are answered as they come.
+  let released = false;
+  const answer = (read: (typeof pending)[number]) => {
+    const { from = -Infinity, to = Infinity } = read.places ?? {};
+    const parts = fake.list().filter(([name]) => name.startsWith(read.prefix));
+    read.resolve({
+      ...fake.answer,
+      parts: parts.filter(([, place]) => place >= from && place <= to),
+    });
+  };
+  const later = (
+    prefix: string,
+    places: PlaceRange | undefined,
+    encode: (answer: object) => unknown,
+  ) => {
+    fake.reads.push({ prefix, places });
+    return new Promise<never>((resolve, reject) => {
+      const read = {
         prefix,
-        resolve: (answer) => resolve(encode(answer as object) as never),
+        places,
+        resolve: (answer: unknown) => resolve(encode(answer as object) as never),
         reject,
-      }),
-    );
-  if (as === 'json') fake.readParts = (prefix) => later(prefix, (answer) => answer);
+      };
+      if (released) setTimeout(() => answer(read), 0);
+      else pending.push(read);
+    });
+  };
+  if (as === 'json') fake.readParts = (prefix, places) => later(prefix, places, (answer) => answer);
   else {
-    fake.readPartsBytes = (prefix) =>
-      later(prefix, (answer) => new TextEncoder().encode(JSON.stringify(answer)).buffer);
+    fake.readPartsBytes = (prefix, places) =>
+      later(prefix, places, (answer) => new TextEncoder().encode(JSON.stringify(answer)).buffer);
   }
   const settle = () => new Promise((r) => setTimeout(r, 0));
-  // The page asks for the held-back parts only after its first paint.
+  // The page may ask for the held-back parts only after its first paint.
   const asked = async () => {
     for (let i = 0; i < 200 && pending.length === 0; i++)
       await new Promise((r) => setTimeout(r, 10));
@@ -94,12 +121,8 @@ export function holdBackParts(
   return {
     async release() {
       await asked();
-      for (const read of pending.splice(0)) {
-        read.resolve({
-          ...fake.answer,
-          parts: fake.list().filter(([name]) => name.startsWith(read.prefix)),
-        });
-      }
+      released = true;
+      for (const read of pending.splice(0)) answer(read);
       await settle();
     },
     async refuse(reason) {

@@ -18,11 +18,15 @@ struct StoredPart {
 // Which parts a read carries. A large share of the document (the day archive)
 // can be held back from the read the first paint waits for, and fetched after
 // it: `hold_back` lists the parts named with `prefix` without their bodies,
-// `only` reads those parts alone.
+// `only` reads those parts alone, and of them only those whose places lie
+// from `from_place` to `to_place` (both included; a bound not given is open),
+// so that the newest days of a long history can be read before the rest.
 struct PartSelection {
   enum class Mode { all, hold_back, only };
   Mode mode = Mode::all;
   std::string prefix;
+  std::optional<std::int64_t> from_place = std::nullopt;
+  std::optional<std::int64_t> to_place = std::nullopt;
 };
 
 // One change of the page's: all of it is committed, or none of it.

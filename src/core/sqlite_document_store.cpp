@@ -1,5 +1,7 @@
 #include "core/sqlite_document_store.h"
 
+#include <limits>
+
 #include <sqlite3.h>
 
 #ifdef _WIN32
@@ -254,11 +256,11 @@ void SqliteDocumentStore::add_order_index() {
 
 std::vector<StoredPart> SqliteDocumentStore::read_parts(const PartSelection& selection) {
   using Mode = PartSelection::Mode;
-  // ?1 is the prefix; a held-back body is never read from the file.
+  // ?1 is the prefix, ?2 and ?3 the places; a held-back body is never read from the file.
   const char* sql =
       selection.mode == Mode::only
-          ? "SELECT name, place, body, 0 FROM parts WHERE substr(name, 1, length(?1)) = ?1"
-            " ORDER BY place, name"
+          ? "SELECT name, place, body, 0 FROM parts WHERE place BETWEEN ?2 AND ?3"
+            " AND substr(name, 1, length(?1)) = ?1 ORDER BY place, name"
       : selection.mode == Mode::hold_back
           ? "SELECT name, place, CASE WHEN substr(name, 1, length(?1)) = ?1 THEN '' ELSE body END,"
             " substr(name, 1, length(?1)) = ?1 FROM parts ORDER BY place, name"
@@ -267,6 +269,12 @@ std::vector<StoredPart> SqliteDocumentStore::read_parts(const PartSelection& sel
   if (selection.mode != Mode::all) {
     sqlite3_bind_text(s.get(), 1, selection.prefix.data(),
                       static_cast<int>(selection.prefix.size()), SQLITE_STATIC);
+  }
+  if (selection.mode == Mode::only) {
+    sqlite3_bind_int64(s.get(), 2,
+                       selection.from_place.value_or(std::numeric_limits<std::int64_t>::min()));
+    sqlite3_bind_int64(s.get(), 3,
+                       selection.to_place.value_or(std::numeric_limits<std::int64_t>::max()));
   }
   std::vector<StoredPart> parts;
   while (s.step()) {

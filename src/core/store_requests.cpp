@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -171,6 +172,20 @@ CommandReply store_write(const json& args, DocumentStore* store, const StoreStat
                      (failure->no_space ? " (no space)" : "") + ": " + failure->message};
 }
 
+namespace {
+
+// A place bound as the page writes it: a whole number, in the range its
+// numbers hold exactly. Anything else leaves the bound open.
+std::optional<std::int64_t> place_in_query(std::string_view text) {
+  std::int64_t place = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), place);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (place < -kMaxSafePlace || place > kMaxSafePlace) return std::nullopt;
+  return place;
+}
+
+}  // namespace
+
 PartSelection parse_part_selection(const std::string& query) {
   PartSelection selection;
   std::size_t start = 0;
@@ -183,6 +198,10 @@ PartSelection parse_part_selection(const std::string& query) {
       if (key == "hold-back" || key == "only") {
         selection.mode = key == "only" ? PartSelection::Mode::only : PartSelection::Mode::hold_back;
         selection.prefix = pair.substr(eq + 1);
+      } else if (key == "from-place") {
+        selection.from_place = place_in_query(pair.substr(eq + 1));
+      } else if (key == "to-place") {
+        selection.to_place = place_in_query(pair.substr(eq + 1));
       }
     }
     start = end + 1;

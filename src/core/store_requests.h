@@ -26,7 +26,8 @@ CommandReply store_write(const nlohmann::json& args, DocumentStore* store,
                          const StoreStatus& status);
 
 // The read's query holds "hold-back=PREFIX" or "only=PREFIX" among its
-// pairs; without either the read carries every part.
+// pairs; without either the read carries every part. With "only",
+// "from-place=N" and "to-place=N" bound the places read.
 PartSelection parse_part_selection(const std::string& query);
 
 // The page's read: {"state", "keptAside", "problem", "noSpace", "noAccess",

@@ -192,10 +192,26 @@
     queued = [];
   });
 
-  function readParts(prefix, type) {
+  // `places`, when given, bounds the places read: {from, to}, both included,
+  // either left out for an open bound.
+  function placeQuery(places) {
+    if (places === undefined || places === null) return '';
+    var query = '';
+    ['from', 'to'].forEach(function (bound) {
+      var value = places[bound];
+      if (value === undefined) return;
+      if (typeof value !== 'number' || !Number.isSafeInteger(value)) {
+        throw 'invalid place bound "' + bound + '": a whole number is needed';
+      }
+      query += '&' + bound + '-place=' + String(value);
+    });
+    return query;
+  }
+
+  function readParts(prefix, type, places) {
     return new Promise(function (resolve, reject) {
       var xhr = new XMLHttpRequest();
-      xhr.open('GET', storedDocumentUrl('only=' + String(prefix)));
+      xhr.open('GET', storedDocumentUrl('only=' + String(prefix) + placeQuery(places)));
       xhr.responseType = type;
       xhr.onload = function () {
         if (xhr.status !== 200) reject('the stored document could not be read (' + xhr.status + ')');
@@ -268,9 +284,10 @@
       if (xhr.status !== 200) throw 'the stored document could not be read (' + xhr.status + ')';
       return JSON.parse(xhr.responseText);
     },
-    // The parts whose names start with `prefix`, read without blocking the page.
-    readStoreParts: function (prefix) {
-      return readParts(prefix, 'text').then(function (text) {
+    // The parts whose names start with `prefix`, read without blocking the
+    // page; `places` ({from, to}) keeps those placed from `from` to `to`.
+    readStoreParts: function (prefix, places) {
+      return readParts(prefix, 'text', places).then(function (text) {
         try {
           return JSON.parse(text);
         } catch (error) {
@@ -281,8 +298,8 @@
     // The same read as the answer's UTF-8 bytes (an ArrayBuffer): a large
     // answer is then decoded and parsed a few parts at a time, instead of in
     // one long task and as one text in the page's heap.
-    readStorePartsBytes: function (prefix) {
-      return readParts(prefix, 'arraybuffer');
+    readStorePartsBytes: function (prefix, places) {
+      return readParts(prefix, 'arraybuffer', places);
     },
   };
   Object.defineProperty(window, '__OSTREV_SHELL__', {

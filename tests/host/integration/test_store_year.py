@@ -37,6 +37,15 @@ class StoreTest(unittest.TestCase):
             second = session.start_host()
             page = second.page()
             page.wait_for(DARK, what="the dark theme after the restart")
+            # The newest days can be read alone, then the rest; a bound that is
+            # not a whole number is refused by the bridge in words.
+            places = page.evaluate(
+                "Promise.all([{to: 41}, {from: 42}].map((p) => window.__OSTREV_SHELL__"
+                ".readStoreParts('report:', p).then((a) => a.parts.map((part) => part[1]))))")
+            self.assertEqual(places, [list(range(42)), list(range(42, 250))])
+            refused = page.evaluate(
+                "window.__OSTREV_SHELL__.readStoreParts('report:', {from: 1.5}).then(() => 'read', String)")
+            self.assertIn('invalid place bound "from"', refused)
             # The end of the day backs up what the page holds: the whole year.
             self.assertTrue(click_text(page, "Zakończ Dzień"))
             folder = os.path.join(session.home, "Documents", "Ostrev_Backups")

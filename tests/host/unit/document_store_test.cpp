@@ -496,6 +496,8 @@ struct SelectionCase {
   const char* query;
   PartSelection::Mode mode;
   const char* prefix;
+  std::optional<std::int64_t> from_place = std::nullopt;
+  std::optional<std::int64_t> to_place = std::nullopt;
 };
 
 class PartSelectionTable : public ::testing::TestWithParam<SelectionCase> {};
@@ -504,6 +506,8 @@ TEST_P(PartSelectionTable, ReadsTheModeAndPrefixFromTheQuery) {
   const auto selection = parse_part_selection(GetParam().query);
   EXPECT_EQ(selection.mode, GetParam().mode) << GetParam().query;
   EXPECT_EQ(selection.prefix, GetParam().prefix) << GetParam().query;
+  EXPECT_EQ(selection.from_place, GetParam().from_place) << GetParam().query;
+  EXPECT_EQ(selection.to_place, GetParam().to_place) << GetParam().query;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -516,7 +520,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"t=1&only=report:", PartSelection::Mode::only, "report:"},
                       // An empty prefix would select every part: read as a plain read.
                       SelectionCase{"only=", PartSelection::Mode::all, ""},
-                      SelectionCase{"hold-backs=report:", PartSelection::Mode::all, ""}));
+                      SelectionCase{"hold-backs=report:", PartSelection::Mode::all, ""},
+                      SelectionCase{"only=report:&from-place=-3&to-place=41",
+                                    PartSelection::Mode::only, "report:", -3, 41},
+                      SelectionCase{"to-place=-9007199254740991&only=report:",
+                                    PartSelection::Mode::only, "report:", std::nullopt,
+                                    -9007199254740991},
+                      // A bound that is not a whole number JavaScript holds exactly stays open.
+                      SelectionCase{"only=report:&from-place=1.5&to-place=9007199254740992",
+                                    PartSelection::Mode::only, "report:"},
+                      SelectionCase{"only=report:&from-place=4x&to-place=", PartSelection::Mode::only,
+                                    "report:"}));
 
 TEST(StoredDocumentReply, HoldsBackTheSelectedPartsOrAnswersThemAlone) {
   TempFolder temp;
@@ -538,6 +552,16 @@ TEST(StoredDocumentReply, HoldsBackTheSelectedPartsOrAnswersThemAlone) {
   EXPECT_EQ(only["parts"], (json{{"report:-2", -2, "{\"a\":1}"}, {"report:-1", -1, "{\"b\":2}"}}));
   EXPECT_FALSE(only.contains("heldBack"));
   EXPECT_EQ(only["state"], "ready");
+
+  // Bounded by place: the newest days first, then the rest, never a part twice.
+  PartSelection first{PartSelection::Mode::only, "report:", std::nullopt, -2};
+  PartSelection rest{PartSelection::Mode::only, "report:", -1, std::nullopt};
+  PartSelection none{PartSelection::Mode::only, "report:", 0, 5};
+  EXPECT_EQ(json::parse(stored_document_reply(&store, status, first))["parts"],
+            (json{{"report:-2", -2, "{\"a\":1}"}}));
+  EXPECT_EQ(json::parse(stored_document_reply(&store, status, rest))["parts"],
+            (json{{"report:-1", -1, "{\"b\":2}"}}));
+  EXPECT_EQ(json::parse(stored_document_reply(&store, status, none))["parts"], json::array());
 }
 
 // The reply writes the bodies itself; its text must stay the json library's,
