@@ -177,8 +177,9 @@ export function readHostDocument(
 
 /**
  * Resolves once the page has painted (two frames on). The archive's transfer
- * shares the program's scheme with the page's own files, so it and its
- * parsing come after the first paint, not before it.
+ * shares the program's scheme with the page's own files, so only the small
+ * read of its newest days is under way before the first paint, and the
+ * parsing of any of it comes after.
  */
 function afterNextPaint(): Promise<void> {
   if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined') {
