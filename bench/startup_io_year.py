@@ -38,12 +38,15 @@ def first_page(host):
 
 
 def archive_arrival(page):
-    """When the archive read's answer had reached the page, on the monotonic clock."""
+    """When the archive's last read had reached the page, on the monotonic clock.
+    A long history is read newest days first ("to-place"), then the rest, which
+    is the read without an upper bound."""
     request = None
     while True:
         if request is None:
             sent = page.wait_event("Network.requestWillBeSent")
-            if "only=report" in sent["request"]["url"]:
+            url = sent["request"]["url"]
+            if "only=report" in url and "to-place=" not in url:
                 request = sent["requestId"]
             continue
         done = page.wait_event("Network.loadingFinished")
