@@ -45,6 +45,12 @@ function asText(reason: unknown): string {
   return String(reason);
 }
 
+function inHostWords<T>(answer: Promise<T>): Promise<T> {
+  return answer.catch((reason: unknown) => {
+    throw asText(reason);
+  });
+}
+
 /**
  * The host's store of the page's document, or null in a plain browser (and
  * under a stand-in shell without one): the page then keeps local storage.
@@ -71,19 +77,11 @@ export function hostDocumentStore(): {
     },
     ...(readStoreParts && {
       readParts: (prefix: string, places?: PlaceRange) =>
-        (places === undefined ? readStoreParts(prefix) : readStoreParts(prefix, places)).catch(
-          (reason: unknown) => {
-            throw asText(reason);
-          },
-        ),
+        inHostWords(readStoreParts(prefix, places)),
     }),
     ...(readBytes && {
       readPartsBytes: (prefix: string, places?: PlaceRange) =>
-        (places === undefined ? readBytes(prefix) : readBytes(prefix, places)).catch(
-          (reason: unknown) => {
-            throw asText(reason);
-          },
-        ),
+        inHostWords(readBytes(prefix, places)),
     }),
     write: async (change) => {
       await callHost('store_write', change as Record<string, unknown>);

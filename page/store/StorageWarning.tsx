@@ -21,20 +21,21 @@ export function startNoticeText(notice: StartNotice): string {
       return notice.noSpace
         ? 'Nie można zapisywać danych programu (brak miejsca na dysku). Zmiany są trzymane tylko w pamięci i w plikach kopii zapasowej.'
         : 'Nie można otworzyć pliku z danymi programu. Zmiany są trzymane tylko w pamięci i w plikach kopii zapasowej.';
-    case 'store-read-only':
+    case 'store-read-only': {
+      const [why, then] = notice.noSpace
+        ? ['Na dysku brak miejsca', '; zwolnij miejsce i uruchom program ponownie.']
+        : notice.noAccess
+          ? [
+              'Folder z danymi programu jest tylko do odczytu',
+              '; gdy folder znów będzie zapisywalny, uruchom program ponownie.',
+            ]
+          : ['Pliku z danymi programu nie można teraz zapisywać', '.'];
       return (
-        (notice.noSpace
-          ? 'Na dysku brak miejsca, więc zmiany nie są zapisywane'
-          : notice.noAccess
-            ? 'Folder z danymi programu jest tylko do odczytu, więc zmiany nie są zapisywane'
-            : 'Pliku z danymi programu nie można teraz zapisywać, więc zmiany nie są zapisywane') +
-        ': są trzymane tylko w pamięci i w plikach kopii zapasowej. Historia jest pokazana, a zapisane dane pozostają nietknięte' +
-        (notice.noSpace
-          ? '; zwolnij miejsce i uruchom program ponownie.'
-          : notice.noAccess
-            ? '; gdy folder znów będzie zapisywalny, uruchom program ponownie.'
-            : '.')
+        why +
+        ', więc zmiany nie są zapisywane: są trzymane tylko w pamięci i w plikach kopii zapasowej. Historia jest pokazana, a zapisane dane pozostają nietknięte' +
+        then
       );
+    }
   }
 }
 

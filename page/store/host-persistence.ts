@@ -379,8 +379,7 @@ export function attachHostPersistence(
    */
   async function readArchiveInPieces() {
     const reads = archiveReads(read.archiveToCome);
-    const ask = (places: PlaceRange | undefined) =>
-      places ? host.readPartsBytes!(REPORT_PREFIX, places) : host.readPartsBytes!(REPORT_PREFIX);
+    const ask = (places: PlaceRange | undefined) => host.readPartsBytes!(REPORT_PREFIX, places);
     let next = ask(reads[0]);
     // Taken up below, after the first paint; a failure meanwhile is not unhandled.
     next.catch(() => {});
@@ -422,7 +421,7 @@ export function attachHostPersistence(
         pieceEnd = performance.now() + PIECE_MS;
       }
     }
-    receiveArchive(answer && { ...answer, parts }, parts, reports);
+    receiveArchive(answer, parts, reports);
   }
 
   if (waiting) {

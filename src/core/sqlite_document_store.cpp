@@ -1,7 +1,5 @@
 #include "core/sqlite_document_store.h"
 
-#include <limits>
-
 #include <sqlite3.h>
 
 #ifdef _WIN32
@@ -12,6 +10,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 namespace ostrev {

@@ -115,10 +115,24 @@ void append_json_string(std::string& out, const std::string& text) {
 
 CommandReply refused(const std::string& why) { return {false, "invalid argument " + why}; }
 
+bool in_safe_range(std::int64_t place) {
+  return place >= -kMaxSafePlace && place <= kMaxSafePlace;
+}
+
 bool safe_place(const json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= kMaxSafePlace;
-  const auto place = value.get<std::int64_t>();
-  return place >= -kMaxSafePlace && place <= kMaxSafePlace;
+  return in_safe_range(value.get<std::int64_t>());
+}
+
+// A place bound as the page writes it: a whole number, in the range its
+// numbers hold exactly. Anything else leaves the bound open.
+std::optional<std::int64_t> place_in_query(std::string_view text) {
+  std::int64_t place = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), place);
+  if (error != std::errc() || end != text.data() + text.size() || !in_safe_range(place)) {
+    return std::nullopt;
+  }
+  return place;
 }
 
 bool valid_name(const json& value) {
@@ -171,20 +185,6 @@ CommandReply store_write(const json& args, DocumentStore* store, const StoreStat
   return {false, std::string("Failed to store the document") +
                      (failure->no_space ? " (no space)" : "") + ": " + failure->message};
 }
-
-namespace {
-
-// A place bound as the page writes it: a whole number, in the range its
-// numbers hold exactly. Anything else leaves the bound open.
-std::optional<std::int64_t> place_in_query(std::string_view text) {
-  std::int64_t place = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), place);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (place < -kMaxSafePlace || place > kMaxSafePlace) return std::nullopt;
-  return place;
-}
-
-}  // namespace
 
 PartSelection parse_part_selection(const std::string& query) {
   PartSelection selection;

@@ -99,13 +99,9 @@ bool SingleInstance::reach_holder() {
   if (!socket.waitForConnected(500)) return false;
   socket.write(kShowRequest);
   socket.waitForBytesWritten(kAnswerTimeoutMs);
-  // Asked is enough: a program still starting shows its window anyway.
-  QByteArray answer;
-  const QDeadlineTimer answered(kAnswerTimeoutMs);
-  while (!answer.endsWith('\n') && !answered.hasExpired() &&
-         socket.waitForReadyRead(static_cast<int>(answered.remainingTime()))) {
-    answer += socket.readAll();
-  }
+  // Its answer is awaited (a short line, or the socket closed), not read:
+  // asked is enough, as a program still starting shows its window anyway.
+  socket.waitForReadyRead(kAnswerTimeoutMs);
   return true;
 }
 
