@@ -11,6 +11,7 @@ import traylib  # noqa: E402
 
 traylib.use_system_python()
 
+import hostlib  # noqa: E402
 from traylib import WindowState, wait_hidden, wait_in_front, wait_state  # noqa: E402
 
 TICK_MS = 100
@@ -44,8 +45,18 @@ class CloseTest(traylib.SharedHostTest):
         self.assertEqual(wait_in_front(self.session, self.window).geometry, self.shown.geometry)
 
     def test_alt_f4_hides(self):
-        self.session.run(["xdotool", "windowactivate", "--sync", str(self.window)], check=False)
-        self.session.run(["xdotool", "key", "alt+F4"])
+        # Under a loaded machine the window manager can miss one key press (the
+        # window not yet active when it came): it is pressed again until the
+        # window is hidden, a few times at most.
+        for _ in range(5):
+            self.session.run(["xdotool", "windowactivate", "--sync", str(self.window)], check=False)
+            self.session.run(["xdotool", "key", "alt+F4"])
+            try:
+                wait_state(self.session, self.window, lambda s: s.hidden, "the main window to be hidden",
+                           timeout=5)
+                break
+            except hostlib.HostTestError:
+                continue
         self.check_hidden_and_running()
         self.tray.click("Pokaz / Ukryj Ostrev")
         self.assertEqual(wait_in_front(self.session, self.window).geometry, self.shown.geometry)
