@@ -1,6 +1,6 @@
 // The billing models over a year of history: 250 days of 300 entries (75,000
-// entries) archived for the month's timesheet, and left live for the invoice's
-// auto-fill (its worst case: a year never archived). Twelve projects, four of
+// entries), archived as the daily routine leaves them, and for the invoice's
+// auto-fill also left live (a year never archived). Twelve projects, four of
 // them the client's.
 import { bench, describe } from 'vitest';
 import type { TimeEntry } from '../page/store/records';
@@ -48,7 +48,14 @@ describe('billing views, a year of history (75,000 entries)', () => {
       toCsv(CSV_FIELDS, csvRecords(sheet));
     },
   );
-  bench('invoice: auto-fill from 75,000 live entries', () => {
-    autoFillItems('c1', { clients: [client], projects, entries: live });
+  bench('invoice: auto-fill of a month from 250 archived days', () => {
+    autoFillItems('c1', { clients: [client], ...archived }, '2025-03');
+  });
+  bench('invoice: auto-fill of a month from 75,000 live entries', () => {
+    autoFillItems(
+      'c1',
+      { clients: [client], projects, entries: live, syncedReports: [] },
+      '2025-03',
+    );
   });
 });

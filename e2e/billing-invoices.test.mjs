@@ -99,13 +99,15 @@ test('the editor: auto-fill, live totals, create and edit, "Anuluj" keeps the st
     await p.getByText('Nie podano jeszcze danych sprzedawcy').waitFor();
     await p.getByPlaceholder('FV 1/05/26').fill('FV 1/05/26');
     await p.getByRole('button', { name: '+ Dodaj pozycje recznie' }).click();
+    // The entries are of March 2025; the editor starts at the month of the issue date.
+    await p.getByLabel('Okres rozliczeniowy').fill('2025-03');
     await p.getByLabel('Klient').selectOption('c1');
     // The client's time replaces the line typed before.
     const items = p.getByTestId('invoice-item');
     await eventually(() => items.count(), 1, 'one auto-filled line');
     assert.equal(
       await items.first().getByPlaceholder('Opis').inputValue(),
-      'Usługi (Time & Material, 2.25h) - Sklep',
+      'Usługi (Time & Material, 2.25h) - Sklep (za marzec 2025)',
     );
     assert.equal(await items.first().getByPlaceholder('Ilość').inputValue(), '2.25');
     const totals = p.getByTestId('invoice-totals');
@@ -119,7 +121,8 @@ test('the editor: auto-fill, live totals, create and edit, "Anuluj" keeps the st
     let saved = await stored(p);
     assert.equal(saved.length, 1);
     assert.match(saved[0].id, /^inv\d+$/);
-    assert.equal(saved[0].grossTotal, 415.125);
+    // The VAT of 77.625 is rounded before it is added: the stored gross is what prints.
+    assert.equal(saved[0].grossTotal, 415.13);
     assert.equal(saved[0].netTotal, 337.5);
     assert.equal(saved[0].ksefStatus, 'unsubmitted');
     const today = await p.evaluate(() => {
@@ -162,6 +165,34 @@ test('the editor: auto-fill, live totals, create and edit, "Anuluj" keeps the st
     assert.equal(saved[0].ksefStatus, 'unsubmitted');
     await row(p, 'FV 1/05/26').getByRole('button', { name: 'Usuń' }).click();
     await p.getByText('Brak wystawionych faktur.').waitFor();
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('after "Zakończ Dzień", the auto-fill of that month still bills the closed day', async () => {
+  const b = await launch();
+  try {
+    await openView(b, 'invoices', { clients, projects, entries, invoices: [] });
+    const p = b.page;
+    await p.getByTestId('end-day').click();
+    await eventually(async () => (await storedState(p)).entries.length, 0, 'the day archived');
+    assert.equal((await storedState(p)).syncedReports[0].entries.length, 3);
+    await p.getByRole('button', { name: '+ Wystaw Fakturę' }).click();
+    await p.getByLabel('Klient').selectOption('c1');
+    const items = p.getByTestId('invoice-item');
+    // The month of today's issue date holds none of that time.
+    assert.equal(await items.count(), 0);
+    await p.getByLabel('Okres rozliczeniowy').fill('2025-03');
+    await eventually(() => items.count(), 1, 'the line of the closed month');
+    assert.equal(
+      await items.first().getByPlaceholder('Opis').inputValue(),
+      'Usługi (Time & Material, 2.25h) - Sklep (za marzec 2025)',
+    );
+    const totals = (await p.getByTestId('invoice-totals').innerText()).replace(/\s+/g, ' ');
+    assert.equal(totals, 'Suma Netto: 337.50 PLN VAT (23%): 77.63 PLN Suma Brutto: 415.13 PLN');
+    await shot(p, 'invoices-period');
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

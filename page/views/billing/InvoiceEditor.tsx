@@ -1,5 +1,6 @@
 // The invoice form: a panel above the list while an invoice is written or edited.
 import { appStore, useAppStore } from '../../store/app-store';
+import { isMonthKey } from './billing-period';
 import { autoFillItems, blankItem, invoiceTotals, type InvoiceForm } from './invoice-model';
 import { InvoiceItemsEditor } from './InvoiceItemsEditor';
 import { amountText, invoiceCurrency } from './money';
@@ -26,8 +27,14 @@ export function InvoiceEditor(props: Props) {
   const chooseClient = (clientId: string) => {
     // A new invoice takes its lines from the client's time; an edited one keeps its own.
     if (mode === 'create' && clientId !== '') {
-      set({ clientId, items: autoFillItems(clientId, appStore.getState()) });
+      set({ clientId, items: autoFillItems(clientId, appStore.getState(), form.period) });
     } else set({ clientId });
+  };
+  const choosePeriod = (period: string) => {
+    // A cleared month field bills nothing: the month chosen before stays.
+    if (!isMonthKey(period)) return;
+    if (form.clientId === '') set({ period });
+    else set({ period, items: autoFillItems(form.clientId, appStore.getState(), period) });
   };
 
   return (
@@ -88,7 +95,21 @@ export function InvoiceEditor(props: Props) {
         </label>
       </div>
       <div className="space-y-3">
-        <h3 className="text-sm font-bold text-main">Pozycje na fakturze</h3>
+        <div className="flex flex-wrap items-end justify-between gap-3">
+          <h3 className="text-sm font-bold text-main">Pozycje na fakturze</h3>
+          {/* Only a new invoice is filled from the time of a month. */}
+          {mode === 'create' && (
+            <label className="block">
+              <span className={label}>Okres rozliczeniowy</span>
+              <input
+                type="month"
+                value={form.period}
+                onChange={(e) => choosePeriod(e.target.value)}
+                className="px-3 py-2 text-sm"
+              />
+            </label>
+          )}
+        </div>
         <InvoiceItemsEditor
           items={form.items}
           currency={currency}

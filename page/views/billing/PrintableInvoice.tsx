@@ -3,7 +3,7 @@
 // stylesheet changes it; rows and the totals mark where a page may end.
 import { useLayoutEffect, useRef, type CSSProperties } from 'react';
 import type { Client, Invoice } from '../../store/records';
-import { amountText, currencyMark, invoiceCurrency, plainNumberText } from './money';
+import { amountText, currencyMark, invoiceCurrency, plainNumberText, shownVat } from './money';
 import type { Seller } from './seller';
 
 interface Props {
@@ -155,7 +155,7 @@ export function PrintableInvoice({ invoice, client, seller }: Props) {
             }}
           >
             <span style={{ color: '#64748b' }}>Kwota VAT ({invoice.vatRate}%):</span>
-            <strong>{money(invoice.grossTotal - invoice.netTotal)}</strong>
+            <strong>{money(shownVat(invoice.netTotal, invoice.grossTotal))}</strong>
           </div>
           <div
             style={{

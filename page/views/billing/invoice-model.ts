@@ -1,9 +1,18 @@
 // The invoice editor's form, its totals and the lines it fills in from the
 // client's projects and billable time.
 import { autoFillItemId, invoiceItemId, type IdSource } from '../../store/record-ids';
-import type { Client, Invoice, InvoiceItem, Project, TimeEntry } from '../../store/records';
+import type {
+  Client,
+  Invoice,
+  InvoiceItem,
+  Project,
+  SyncedReport,
+  TimeEntry,
+} from '../../store/records';
 import { localDayKey } from '../../store/time-helpers';
-import { roundHalfAway } from './money';
+import { periodLabel, periodOfDate } from './billing-period';
+import { fromCents, lineNet, roundHalfAway, toCents, vatCents } from './money';
+import { localMonthKey, monthEntries } from './timesheet-model';
 
 export interface InvoiceForm {
   number: string;
@@ -12,11 +21,14 @@ export interface InvoiceForm {
   dueDate: string;
   items: InvoiceItem[];
   vatRate: number;
+  /** The month whose time the auto-fill bills, "YYYY-MM"; not stored with the invoice. */
+  period: string;
 }
 
 /**
  * The issue date starts at today's local date: at 00:30 in Warsaw the UTC date
- * is still yesterday, and an invoice dated a day early is wrong.
+ * is still yesterday, and an invoice dated a day early is wrong. The billed
+ * month starts as the month of that date.
  */
 export const emptyInvoiceForm = (now: Date = new Date()): InvoiceForm => ({
   number: '',
@@ -25,10 +37,11 @@ export const emptyInvoiceForm = (now: Date = new Date()): InvoiceForm => ({
   dueDate: '',
   items: [],
   vatRate: 23,
+  period: localMonthKey(now),
 });
 
 /** The form of an invoice opened for editing, with its own copy of the items. */
-export function formFromInvoice(inv: Invoice): InvoiceForm {
+export function formFromInvoice(inv: Invoice, now: Date = new Date()): InvoiceForm {
   return {
     number: inv.number,
     clientId: inv.clientId,
@@ -36,6 +49,7 @@ export function formFromInvoice(inv: Invoice): InvoiceForm {
     dueDate: inv.dueDate,
     items: inv.items.map((it) => ({ ...it })),
     vatRate: inv.vatRate,
+    period: periodOfDate(inv.issueDate, localMonthKey(now)),
   };
 }
 
@@ -45,11 +59,15 @@ export interface Totals {
   gross: number;
 }
 
-/** Unrounded: net the sum of the lines, gross net with the VAT on top. */
+/**
+ * As the invoice prints them: net the sum of the lines each rounded to cents,
+ * VAT that net at the rate rounded to cents, gross their sum. Worked in whole
+ * cents, so the figures add up exactly and carry no binary fractions.
+ */
 export function invoiceTotals(items: readonly InvoiceItem[], vatRate: number): Totals {
-  const net = items.reduce((sum, it) => sum + it.netAmount, 0);
-  const gross = net * (1 + vatRate / 100);
-  return { net, vat: gross - net, gross };
+  const net = items.reduce((sum, it) => sum + toCents(it.netAmount), 0n);
+  const vat = vatCents(net, vatRate);
+  return { net: fromCents(net), vat: fromCents(vat), gross: fromCents(net + vat) };
 }
 
 /** What "Zapisz Dokument" stores; the status is set only for a new invoice. */
@@ -73,14 +91,14 @@ export function fieldNumber(text: string): number {
   return Number.isFinite(n) ? n : 0;
 }
 
-/** A changed quantity or price; the line's net follows at once. */
+/** A changed quantity or price; the line's net, rounded to cents, follows at once. */
 export function editItem(
   item: InvoiceItem,
   changes: Partial<Pick<InvoiceItem, 'description' | 'quantity' | 'unitPrice'>>,
 ): InvoiceItem {
   const next = { ...item, ...changes };
   if ('quantity' in changes || 'unitPrice' in changes) {
-    next.netAmount = next.quantity * next.unitPrice;
+    next.netAmount = lineNet(next.quantity, next.unitPrice);
   }
   return next;
 }
@@ -97,27 +115,32 @@ export interface AutoFillSource {
   clients: readonly Client[];
   projects: readonly Project[];
   entries: readonly TimeEntry[];
+  syncedReports: readonly SyncedReport[];
 }
 
 const flatLabel = { flat: 'Projekt ryczałtowy: ', retainer: 'Abonament (Retainer): ' } as const;
 
 /**
- * The lines of a new invoice for the client: one per flat or retainer project
- * with an amount, and one per other project with billable active time and a
- * rate above 0. A project's own rate wins, even a rate of 0.
+ * The lines of a new invoice for the client and the month `period`: one per
+ * flat or retainer project with an amount, and one per other project with
+ * billable active time in that month and a rate above 0. A project's own rate
+ * wins, even a rate of 0. The month's time is the one the client's timesheet
+ * of that month lists, closed days included, so the two documents agree.
  */
 export function autoFillItems(
   clientId: string,
   src: AutoFillSource,
+  period: string,
   ids?: IdSource,
 ): InvoiceItem[] {
   const client = src.clients.find((c) => c.id === clientId);
   const projects = src.projects.filter((p) => p.clientId === clientId);
   const minutes = new Map<string, number>();
-  for (const e of src.entries) {
+  for (const e of monthEntries({ id: clientId }, src, period)) {
     if (!e.isBillable || e.status !== 'active' || e.projectId === undefined) continue;
     minutes.set(e.projectId, (minutes.get(e.projectId) ?? 0) + e.durationMinutes);
   }
+  const named = ` (za ${periodLabel(period)})`;
   const lines: InvoiceItem[] = [];
   for (const p of projects) {
     if (p.billingType === 'flat' || p.billingType === 'retainer') {
@@ -125,10 +148,10 @@ export function autoFillItems(
       if (amount === undefined || amount === 0 || !Number.isFinite(amount)) continue;
       lines.push({
         id: autoFillItemId(ids),
-        description: flatLabel[p.billingType] + p.name,
+        description: flatLabel[p.billingType] + p.name + named,
         quantity: 1,
         unitPrice: amount,
-        netAmount: amount,
+        netAmount: lineNet(1, amount),
       });
       continue;
     }
@@ -139,10 +162,10 @@ export function autoFillItems(
     if (!(rate > 0)) continue;
     lines.push({
       id: autoFillItemId(ids),
-      description: `Usługi (Time & Material, ${hours}h) - ${p.name}`,
+      description: `Usługi (Time & Material, ${hours}h) - ${p.name}${named}`,
       quantity: hours,
       unitPrice: rate,
-      netAmount: hours * rate,
+      netAmount: lineNet(hours, rate),
     });
   }
   return lines;

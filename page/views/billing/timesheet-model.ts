@@ -24,7 +24,11 @@ export function localMonthKey(moment: Date | number | string): string {
  * archive every evening, so without them a month would be nearly empty. An id
  * met twice (a restored backup) counts once.
  */
-export function monthEntries(client: Client, src: TimesheetSource, month: string): TimeEntry[] {
+export function monthEntries(
+  client: Pick<Client, 'id'>,
+  src: TimesheetSource,
+  month: string,
+): TimeEntry[] {
   const ids = new Set(src.projects.filter((p) => p.clientId === client.id).map((p) => p.id));
   const seen = new Set<string>();
   const out: TimeEntry[] = [];
