@@ -13,7 +13,7 @@ const fixtureSource = await readFile(
   new URL('../page/views/reports/weekly-fixtures.ts', import.meta.url),
   'utf8',
 );
-const { busyWeekReports, liveEntries, weeklyProjects } = await import(
+const { busyWeekReports, liveEntries, weeklyProjects, yearEndWeeks } = await import(
   'data:text/javascript,' +
     encodeURIComponent(
       ts.transpileModule(fixtureSource, {
@@ -29,10 +29,17 @@ const range = (weeksBack) =>
   `Podsumowanie Tygodnia (${addDays(monday, -7 * weeksBack).toLocaleDateString('pl-PL')} - ` +
   `${addDays(monday, 6 - 7 * weeksBack).toLocaleDateString('pl-PL')})`;
 
-async function openWeekly(b, state) {
+/**
+ * Opens the review with this stored state. `time`: the page's clock starts
+ * there and flows on; `stopped`: the page's date stays there (its timers still
+ * run), for figures that depend on the exact moment.
+ */
+async function openWeekly(b, state, time, { stopped = false } = {}) {
+  if (stopped) await b.page.clock.setFixedTime(time);
+  else if (time !== undefined) await b.page.clock.install({ time });
   await seedFirstStart(b.context, {
     'ostrev-saved-email': 'ala@example.com',
-    ct_v2_last_heartbeat: String(Date.now()),
+    ct_v2_last_heartbeat: String(time === undefined ? Date.now() : time.getTime()),
     'ostrev-storage': JSON.stringify(workDocument({ projects: weeklyProjects, ...state })),
   });
   await b.page.goto(b.url);
@@ -156,14 +163,16 @@ test('a busy week: header, paging, mail link, print button and what paper shows'
 test('an empty week shows its no-data texts in both themes', async () => {
   const b = await launch();
   try {
-    await openWeekly(b, { syncedReports: busyWeekReports(addDays(monday, -7)) });
+    // Noon: by then last week has its morning, whatever day of the week this is.
+    const noon = new Date(today.getFullYear(), today.getMonth(), today.getDate(), 12);
+    await openWeekly(b, { syncedReports: busyWeekReports(addDays(monday, -7)) }, noon);
     const page = b.page;
     for (let i = 0; i < 3; i++)
       await page.getByRole('button', { name: 'Poprzedni tydzień' }).click();
     await eventually(() => rangeText(page), range(3), 'three weeks back');
     const text = (id) => page.getByTestId(id).innerText();
     assert.match(await text('weekly-total'), /0m 0s/);
-    assert.equal(await page.getByTestId('comparison').count(), 0);
+    assert.equal(await text('comparison'), 'Względem zeszłego: brak danych do porównania');
     assert.equal(
       await text('weekly-insight'),
       'Brak wystarczających danych billable, aby wygenerować wgląd.',
@@ -178,11 +187,55 @@ test('an empty week shows its no-data texts in both themes', async () => {
     await eventually(() => page.evaluate(() => document.documentElement.className), 'dark');
     await screenshot(page, 'weekly-empty-dark');
 
-    // Last week against an empty week before it: no percentage either; this
-    // week against the busy last week: a fall with its minus sign.
+    // This week, empty so far, against the busy last week up to this time of
+    // day: a fall with its minus sign.
     await button(page, 'Dziś').click();
     await eventually(() => rangeText(page), range(0), 'this week');
     assert.match(await page.getByTestId('comparison').innerText(), /Względem zeszłego: -100%/);
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('the week is compared like for like at the turn of the year', async () => {
+  const b = await launch();
+  try {
+    const page = b.page;
+    const comparison = () => page.getByTestId('comparison').innerText();
+    const total = () => page.getByTestId('weekly-total').locator('p').nth(1).innerText();
+    // Friday 1 January 00:05: Monday to Thursday so far (16h 50m) against last
+    // week up to Friday 00:05, not against the whole of it (21h 35m, -22%).
+    await openWeekly(b, yearEndWeeks(), new Date('2027-01-01T00:05:00+01:00'), { stopped: true });
+    assert.equal(await rangeText(page), 'Podsumowanie Tygodnia (28.12.2026 - 3.01.2027)');
+    assert.equal(await total(), '16h 50m 0s');
+    assert.equal(await comparison(), 'Względem zeszłego: -2%');
+    await screenshot(page, 'weekly-like-for-like');
+    // A past week: whole against whole.
+    await page.getByRole('button', { name: 'Poprzedni tydzień' }).click();
+    await eventually(rangeText.bind(null, page), 'Podsumowanie Tygodnia (21.12.2026 - 27.12.2026)');
+    assert.equal(await total(), '21h 35m 0s');
+    assert.equal(await comparison(), 'Względem zeszłego: +4%');
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('on Monday just after midnight the week has nothing to compare with yet', async () => {
+  const b = await launch();
+  try {
+    const { syncedReports } = yearEndWeeks();
+    await openWeekly(b, { syncedReports }, new Date('2026-12-28T00:05:00+01:00'), {
+      stopped: true,
+    });
+    const page = b.page;
+    assert.match(await page.getByTestId('weekly-total').innerText(), /0m 0s/);
+    assert.equal(
+      await page.getByTestId('comparison').innerText(),
+      'Względem zeszłego: brak danych do porównania',
+    );
+    await screenshot(page, 'weekly-monday-morning');
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

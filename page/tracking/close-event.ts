@@ -1,7 +1,8 @@
 // Turning the window being recorded into a time entry, and merging it into an
-// earlier entry of the same window.
+// earlier entry of the same window on the same day.
 import { trackedEntryId, type IdSource } from '../store/record-ids';
 import type { ActiveEvent, TimeEntry } from '../store/records';
+import { localDayKey } from '../store/time-helpers';
 import { toTimeText } from '../store/time-text';
 
 /** Events this short are dropped without an entry; their seconds stay in today's total. */
@@ -25,13 +26,19 @@ export function entryFromEvent(event: ActiveEvent, now: number, ids?: IdSource):
 }
 
 /**
- * The first entry of the same application and title absorbs the new one and
- * moves to the front, keeping its identity and the user's choices; otherwise
- * the new entry goes to the front.
+ * The first entry of the same application and title that starts on the same
+ * local day absorbs the new one and moves to the front, keeping its identity
+ * and the user's choices; otherwise the new entry goes to the front. An entry
+ * counts wholly on the day it starts, so merging across days would book one
+ * day's work (and its billing month) on another.
  */
 export function mergeEntry(entries: readonly TimeEntry[], entry: TimeEntry): TimeEntry[] {
+  const day = localDayKey(entry.startTime);
   const index = entries.findIndex(
-    (e) => e.application === entry.application && e.windowTitle === entry.windowTitle,
+    (e) =>
+      e.application === entry.application &&
+      e.windowTitle === entry.windowTitle &&
+      localDayKey(e.startTime) === day,
   );
   if (index < 0) return [entry, ...entries];
   const existing = entries[index]!;

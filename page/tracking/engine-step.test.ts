@@ -213,10 +213,17 @@ describe('the event step', () => {
     expect(r.contextSwitch).toMatchObject({ fromApp: 'Code', toApp: 'Slack' });
   });
 
-  it('merges into the first entry of the same window and moves it to the front', () => {
-    const older = entry({ id: 't_old', projectId: 'p_1', isBillable: false, phaseIdx: 2 });
+  it('merges into the first entry of the same window that day and moves it to the front', () => {
+    const sameDay = { startTime: '2025-03-07T07:00:00.000Z', endTime: '2025-03-07T08:00:00.000Z' };
+    const older = entry({
+      id: 't_old',
+      projectId: 'p_1',
+      isBillable: false,
+      phaseIdx: 2,
+      ...sameDay,
+    });
     const other = entry({ id: 't_other', windowTitle: 'other.ts' });
-    const twin = entry({ id: 't_twin', durationMinutes: 5 });
+    const twin = entry({ id: 't_twin', durationMinutes: 5, ...sameDay });
     const s = state({
       entries: [other, older, twin],
       activeEvent: event({ durationSeconds: 200, projectId: 'p_2', category: 'other' }),

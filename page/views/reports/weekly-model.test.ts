@@ -5,12 +5,14 @@ import {
   dayRows,
   headingDate,
   NO_BILLABLE_DATA,
+  NO_COMPARISON,
   projectRows,
   weekBounds,
   weekComparison,
   weeklyPrintName,
   weeklyReview,
 } from './weekly-model';
+import { yearEndWeeks } from './weekly-fixtures';
 import { weeklyMailHref } from './weekly-mail';
 
 // Local times (the tests run in Europe/Warsaw).
@@ -62,35 +64,32 @@ describe('what counts in a week', () => {
   const p2 = buildProject({ id: 'p_2', name: 'Aplikacja' });
 
   it('takes active entries, live and archived, of this week only', () => {
-    const review = weeklyReview(
-      {
-        entries: [
-          buildEntry({ startTime: at(2026, 12, 14, 9), durationMinutes: 60, projectId: 'p_1' }),
-          buildEntry({ startTime: at(2026, 12, 15, 10), durationMinutes: 30, isBillable: false }),
-          buildEntry({ startTime: at(2026, 12, 15, 11), durationMinutes: 500, status: 'idle' }),
-          buildEntry({ startTime: 'not a time', durationMinutes: 45 }),
-          buildEntry({ startTime: at(2026, 12, 21, 0), durationMinutes: 15 }), // next Monday
-        ],
-        syncedReports: [
-          buildReport({
-            entries: [
-              buildEntry({
-                startTime: at(2026, 12, 20, 23, 59),
-                durationMinutes: 90,
-                projectId: 'p_2',
-              }),
-            ],
-          }),
-          // An archived day of last week: only in its own week.
-          buildReport({
-            entries: [buildEntry({ startTime: at(2026, 12, 13, 22), durationMinutes: 144 })],
-          }),
-        ],
-        projects: [p1, p2],
-      },
-      now,
-      0,
-    );
+    const input = {
+      entries: [
+        buildEntry({ startTime: at(2026, 12, 14, 9), durationMinutes: 60, projectId: 'p_1' }),
+        buildEntry({ startTime: at(2026, 12, 15, 10), durationMinutes: 30, isBillable: false }),
+        buildEntry({ startTime: at(2026, 12, 15, 11), durationMinutes: 500, status: 'idle' }),
+        buildEntry({ startTime: 'not a time', durationMinutes: 45 }),
+        buildEntry({ startTime: at(2026, 12, 21, 0), durationMinutes: 15 }), // next Monday
+      ],
+      syncedReports: [
+        buildReport({
+          entries: [
+            buildEntry({
+              startTime: at(2026, 12, 20, 23, 59),
+              durationMinutes: 90,
+              projectId: 'p_2',
+            }),
+          ],
+        }),
+        // An archived day of last week: only in its own week.
+        buildReport({
+          entries: [buildEntry({ startTime: at(2026, 12, 13, 22), durationMinutes: 144 })],
+        }),
+      ],
+      projects: [p1, p2],
+    };
+    const review = weeklyReview(input, now, 0);
     expect(review.total).toBe((60 + 30 + 90) * 60);
     expect(review.days).toEqual([
       { name: 'Pon', hours: 1 },
@@ -108,17 +107,18 @@ describe('what counts in a week', () => {
     // The non-billable half hour is in the total but not in the sentence: 60 of 150.
     expect(review.insight).toContain('niedziela między 21:00 a 24:00');
     expect(review.insight).toContain(' 60% ');
-    // 180 min this week against last week's archived 144 min.
-    expect(review.comparison).toBe('+25%');
+    // Seen from the next week, the whole week is compared: 180 min against
+    // last week's archived 144 min.
+    expect(weeklyReview(input, new Date(2026, 11, 23, 15), -1).comparison).toBe('+25%');
   });
 
-  it('an empty week has zero bars, no project rows, no comparison and the no-data sentence', () => {
+  it('an empty week has zero bars, no project rows and the no-data texts', () => {
     const review = weeklyReview({ entries: [], syncedReports: [], projects: [p1] }, now, -3);
     expect(review.total).toBe(0);
     expect(review.days.every((d) => d.hours === 0)).toBe(true);
     expect(review.projects).toEqual([]);
     expect(review.insight).toBe(NO_BILLABLE_DATA);
-    expect(review.comparison).toBeNull();
+    expect(review.comparison).toBe(NO_COMPARISON);
   });
 
   it('rounds day hours to one decimal and shares of the project rows', () => {
@@ -192,9 +192,71 @@ describe('comparison with last week', () => {
     [3600, 3600, '+0%'],
     [0, 3600, '-100%'],
     [3600, 3 * 3600, '-67%'],
-    [3600, 0, null],
+    [3600, 0, NO_COMPARISON],
+    [0, 0, NO_COMPARISON],
   ])('%i s after %i s reads %j', (total, previous, text) => {
     expect(weekComparison(total, previous)).toBe(text);
+  });
+});
+
+describe('the current week against last week up to the same moment', () => {
+  const yearEnd = yearEndWeeks();
+  const closedDaysOnly = { ...yearEnd, entries: [] };
+
+  it.each([
+    // Last week holds 21h 35m, but none of it by Monday 00:05.
+    [
+      'Monday 00:05 after a busy week',
+      closedDaysOnly,
+      new Date(2026, 11, 28, 0, 5),
+      0,
+      0,
+      NO_COMPARISON,
+    ],
+    // By Monday 10:00 last week had its Monday morning; this week has nothing yet.
+    [
+      'Monday 10:00 with nothing tracked yet',
+      closedDaysOnly,
+      new Date(2026, 11, 28, 10),
+      0,
+      0,
+      '-100%',
+    ],
+    // 1010 minutes so far against 1031 of last week by Friday 00:05 (not the
+    // whole week's 1295, which would read -22%).
+    ['Friday 1 January 00:05', yearEnd, new Date(2027, 0, 1, 0, 5), 0, 1010, '-2%'],
+    // A past week is compared whole: 1295 minutes against 1250.
+    ['last week, seen on 1 January', yearEnd, new Date(2027, 0, 1, 0, 5), -1, 1295, '+4%'],
+    [
+      'the week before, seen on 1 January',
+      yearEnd,
+      new Date(2027, 0, 1, 0, 5),
+      -2,
+      1250,
+      NO_COMPARISON,
+    ],
+  ])('%s', (_name, input, now, offset, minutes, comparison) => {
+    const review = weeklyReview({ ...input, projects: [] }, now, offset);
+    expect([review.total, review.comparison]).toEqual([minutes * 60, comparison]);
+  });
+
+  // 3 minutes just after Monday midnight against 30 minutes that began at
+  // 00:01 last Monday: the same time of day one week earlier, not 168 hours
+  // earlier, which falls an hour off after a clock change.
+  it.each([
+    ['after the spring change', new Date(2026, 2, 30, 0, 5), [2026, 3, 23, 0, 1], '-90%'],
+    // Last Monday's stretch began at 00:30, after the same time of day.
+    ['after the autumn change', new Date(2026, 9, 26, 0, 5), [2026, 10, 19, 0, 30], NO_COMPARISON],
+  ] as const)('%s', (_name, now, [y, mo, d, h, mi], comparison) => {
+    const entries = [
+      buildEntry({
+        startTime: at(now.getFullYear(), now.getMonth() + 1, now.getDate(), 0, 0),
+        durationMinutes: 3,
+      }),
+      buildEntry({ startTime: at(y, mo, d, h, mi), durationMinutes: 30 }),
+    ];
+    const review = weeklyReview({ entries, syncedReports: [], projects: [] }, now, 0);
+    expect(review.comparison).toBe(comparison);
   });
 });
 

@@ -138,21 +138,42 @@ export function bestBillableWindow(entries: readonly TimeEntry[]): string {
   );
 }
 
+/** The comparison's words when last week's part holds no time to compare with. */
+export const NO_COMPARISON = 'brak danych do porównania';
+
 /**
  * This week against the one before, by the same rules: "+25%" for 10 h after
- * 8 h, "-20%" for a fall; null when last week has no time to compare with.
+ * 8 h, "-20%" for a fall; the no-data words, not a percentage, when last
+ * week has no time to compare with.
  */
-export function weekComparison(total: number, previousTotal: number): string | null {
-  if (previousTotal <= 0) return null;
+export function weekComparison(total: number, previousTotal: number): string {
+  if (previousTotal <= 0) return NO_COMPARISON;
   const change = Math.round(((total - previousTotal) / previousTotal) * 100);
   return (change >= 0 ? '+' : '') + change + '%';
+}
+
+/**
+ * The same weekday and time of day one week earlier. Counted in calendar days
+ * rather than 168 hours, so that across a clock change it stays at the same
+ * time of day.
+ */
+export function sameMomentWeekBefore(now: Date): Date {
+  return new Date(
+    now.getFullYear(),
+    now.getMonth(),
+    now.getDate() - 7,
+    now.getHours(),
+    now.getMinutes(),
+    now.getSeconds(),
+    now.getMilliseconds(),
+  );
 }
 
 export interface WeeklyReviewModel {
   bounds: WeekBounds;
   entries: TimeEntry[];
   total: number;
-  comparison: string | null;
+  comparison: string;
   insight: string;
   days: DayRow[];
   projects: ProjectRow[];
@@ -175,6 +196,29 @@ export function archivedWindow(
   );
 }
 
+/**
+ * A past week is compared whole with the whole week before it. The current
+ * week is still under way, so what it holds so far is compared with last week
+ * up to the same weekday and time of day: on Monday morning a nearly empty
+ * week is not set against seven full days.
+ */
+function comparisonOf(
+  both: readonly TimeEntry[],
+  week: readonly TimeEntry[],
+  bounds: WeekBounds,
+  last: WeekBounds,
+  now: Date | number,
+  offset: number,
+): string {
+  if (offset !== 0) {
+    return weekComparison(totalSeconds(week), totalSeconds(weekEntries(both, last)));
+  }
+  const moment = new Date(now);
+  const soFar = totalSeconds(entriesBetween(week, bounds.start, moment));
+  const lastSoFar = totalSeconds(entriesBetween(both, last.start, sameMomentWeekBefore(moment)));
+  return weekComparison(soFar, lastSoFar);
+}
+
 export function reviewOf(
   live: readonly TimeEntry[],
   archived: readonly TimeEntry[],
@@ -188,12 +232,11 @@ export function reviewOf(
   const both = entriesBetween(live, last.start, bounds.end).concat(archived);
   const week = weekEntries(both, bounds);
   const total = totalSeconds(week);
-  const previous = totalSeconds(weekEntries(both, last));
   return {
     bounds,
     entries: week,
     total,
-    comparison: weekComparison(total, previous),
+    comparison: comparisonOf(both, week, bounds, last, now, offset),
     insight: bestBillableWindow(week),
     days: dayRows(week),
     projects: projectRows(week, projects),

@@ -1,27 +1,32 @@
 // The review's panels below the header: the total, the insight with the day
 // bars, the projects and the notes box.
 import { lazy, Suspense } from 'react';
-import { Sparkles, TrendingDown, TrendingUp } from 'lucide-react';
+import { Minus, Sparkles, TrendingDown, TrendingUp } from 'lucide-react';
 import { formatDuration } from '../../store/time-helpers';
 import type { DayRow, ProjectRow } from './weekly-model';
 
 const WeeklyDayChart = lazy(() => import('./weekly-day-chart'));
 
-export function TotalPanel({ total, comparison }: { total: number; comparison: string | null }) {
-  const Trend = comparison?.startsWith('-') ? TrendingDown : TrendingUp;
+/** A rise, a fall, or, for the no-data words, neither. */
+function trendIcon(comparison: string) {
+  if (comparison.startsWith('+')) return TrendingUp;
+  if (comparison.startsWith('-')) return TrendingDown;
+  return Minus;
+}
+
+export function TotalPanel({ total, comparison }: { total: number; comparison: string }) {
+  const Trend = trendIcon(comparison);
   return (
     <section className="glass-panel rounded-box p-6" data-testid="weekly-total">
       <p className="text-xs font-bold uppercase tracking-widest text-muted">Całkowity Czas</p>
       <p className="mt-3 text-4xl font-black text-main">{formatDuration(total)}</p>
-      {comparison !== null && (
-        <p
-          className="mt-3 flex items-center gap-1 text-sm font-bold text-muted"
-          data-testid="comparison"
-        >
-          <Trend size={16} aria-hidden />
-          {' Względem zeszłego: ' + comparison}
-        </p>
-      )}
+      <p
+        className="mt-3 flex items-center gap-1 text-sm font-bold text-muted"
+        data-testid="comparison"
+      >
+        <Trend size={16} className="shrink-0" aria-hidden />
+        {' Względem zeszłego: ' + comparison}
+      </p>
     </section>
   );
 }
