@@ -73,10 +73,12 @@ function tableRows(page: PdfPage): ReadRow[] {
 describe('the month timesheet PDF', () => {
   let long: Awaited<ReturnType<typeof monthPdf>>;
   let plain: Awaited<ReturnType<typeof monthPdf>>;
+  // Two PDFs of a month with the fonts embedded: on a loaded machine this
+  // outlasts the default wait for a hook.
   beforeAll(async () => {
     long = await monthPdf(true);
     plain = await monthPdf(false);
-  });
+  }, 120_000);
 
   it('takes hardly more pages for 17 titles of one 150-character address', () => {
     expect(long.rows).toHaveLength(219 + 2);
