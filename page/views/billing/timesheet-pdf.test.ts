@@ -7,6 +7,7 @@ const DATE = /^\d{1,2}\.\d{2}\.\d{4}$/;
 const sameLine = (a: PdfWord, b: PdfWord) => Math.abs(a.yMin - b.yMin) < 1;
 const byReading = (a: PdfWord, b: PdfWord) => (sameLine(a, b) ? a.xMin - b.xMin : a.yMin - b.yMin);
 const MM = 72 / 25.4;
+const strip = (cells: readonly string[]) => cells.map((c) => c.replace(/\s+/g, ''));
 
 async function monthPdf(longTitles: boolean) {
   const sheet = buildTimesheet(monthEntriesFixture(longTitles), monthProjects, 'pl-PL');
@@ -109,6 +110,34 @@ describe('the month timesheet PDF', () => {
     expect(pageOf('SUMA:')).toBe(pages.length - 1);
     expect(pageOf('BILLABLE:')).toBe(pages.length - 1);
   });
+
+  // Slices of the month whose last row leaves room for one sum row only:
+  // drawn as two more body rows, BILLABLE went alone to a page of its own.
+  it.each<[string, number, number]>([
+    [monthClient.name, 2, 11],
+    [monthClient.name, 10, 12],
+    ['A', 1, 11],
+    ['A', 8, 12],
+  ])(
+    'keeps SUMA and BILLABLE with the last row for %j, entries %d on, %d of them',
+    async (clientName, from, count) => {
+      const sheet = buildTimesheet(
+        monthEntriesFixture().slice(from, from + count),
+        monthProjects,
+        'pl-PL',
+      );
+      const pages = await pdfWords(
+        await timesheetPdf({ clientName, month: '2026-11', generatedOn: '17.12.2026', sheet }),
+      );
+      const { body, totals } = pdfTable(sheet);
+      const lastRows = [body[body.length - 1]!, ...totals].map(strip);
+      expect(
+        tableRows(pages[pages.length - 1]!)
+          .slice(-3)
+          .map((r) => r.cells),
+      ).toEqual(lastRows);
+    },
+  );
 
   it('writes nothing past the margins', () => {
     for (const page of long.pages) {

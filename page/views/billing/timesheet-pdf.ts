@@ -62,8 +62,10 @@ export async function timesheetPdf(input: TimesheetPdfInput): Promise<Blob> {
     measureBody,
     measureHead: measureWith(doc, 'bold', TABLE_SIZE),
   });
-  // The writer's line breaking keeps an unbroken word whole and lets it run
-  // over the cell; cut beforehand, every line fits its column.
+  // Broken here, with the measure the widths came from, every line already
+  // fits its column and the writer breaks nothing more: its own cut of a
+  // long word falls between UTF-16 units, which can part a letter from its
+  // accent or halve an emoji.
   const wrapped = body.map((row) =>
     row.map((cell, col) =>
       FIXED_COLUMNS.includes(col)
