@@ -12,7 +12,7 @@ import {
   CSV_FIELDS,
   csvRecords,
   monthEntries,
-  pdfBody,
+  pdfTable,
 } from '../page/views/billing/timesheet-model';
 import { archivedReports, DAYS, yearDay } from './year-history';
 
@@ -44,7 +44,7 @@ describe('billing views, a year of history (75,000 entries)', () => {
     `timesheet: rows, sums, PDF body and CSV text of that month (${march.length} entries)`,
     () => {
       const sheet = buildTimesheet(march, projects, 'pl-PL');
-      pdfBody(sheet);
+      pdfTable(sheet);
       toCsv(CSV_FIELDS, csvRecords(sheet));
     },
   );

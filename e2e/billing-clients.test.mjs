@@ -221,6 +221,42 @@ test('the month timesheet as PDF and CSV, live and archived entries, Polish lett
   }
 });
 
+test('the download keeps the client name as written, only unsafe characters replaced', async () => {
+  const named = (id, name) => ({ ...client, id, name });
+  const clients = [
+    named('c_m', 'Müller & Söhne Außenhandel GmbH'),
+    named('c_z', 'Przędzalnia Łódź-Bałuty „Żółw” Sp. z o.o.'),
+    named('c_x', 'A/B: "C" <D>?'),
+  ];
+  const ids = clients.map((c) => c.id);
+  const b = await launch();
+  try {
+    await openView(b, 'clients', {
+      clients,
+      projects: ids.map((id) => project(`p_${id}`, `Projekt ${id}`, id)),
+      entries: ids.map((id) =>
+        codeEntry({ id: `t_${id}`, startTime: '2025-03-10T08:00:00.000Z', projectId: `p_${id}` }),
+      ),
+      syncedReports: [],
+    });
+    const p = b.page;
+    await p.getByLabel('Miesiąc:').fill('2025-03');
+    for (const [name, file] of [
+      ['Müller', 'Timesheet_Müller_&_Söhne_Außenhandel_GmbH_2025-03.csv'],
+      ['Przędzalnia', 'Timesheet_Przędzalnia_Łódź-Bałuty_„Żółw”_Sp._z_o.o._2025-03.csv'],
+      ['A/B', 'Timesheet_A_B___C___D___2025-03.csv'],
+    ]) {
+      const csv = await captureDownload(p, () =>
+        row(p, name).getByRole('button', { name: 'CSV' }).click(),
+      );
+      assert.equal(csv.name, file);
+    }
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
 test('the clients view in the dark theme', async () => {
   const b = await launch();
   try {

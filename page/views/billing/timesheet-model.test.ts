@@ -7,7 +7,7 @@ import {
   hoursMinutes,
   localMonthKey,
   monthEntries,
-  pdfBody,
+  pdfTable,
   timesheetFileName,
 } from './timesheet-model';
 
@@ -99,13 +99,24 @@ describe('the timesheet rows and sums', () => {
     expect(hoursMinutes(m)).toBe(text);
   });
 
-  it('gives the PDF body with the two sums under the rows, in entry order', () => {
-    expect(pdfBody(sheet)).toEqual([
-      ['10.03.2025', 'Łódź', 'Code', '=HYPERLINK("http://evil","x")', 'Nie', '1h 30m'],
-      ['3.03.2025', 'Nieznany projekt', 'Chrome', 'Faktury, rozliczenia "marzec"', 'Tak', '0h 45m'],
-      ['', '', '', '', 'SUMA:', '2h 15m'],
-      ['', '', '', '', 'BILLABLE:', '0h 45m'],
-    ]);
+  it('gives the PDF body in entry order and the two sums under the rows', () => {
+    expect(pdfTable(sheet)).toEqual({
+      body: [
+        ['10.03.2025', 'Łódź', 'Code', '=HYPERLINK("http://evil","x")', 'Nie', '1h 30m'],
+        [
+          '3.03.2025',
+          'Nieznany projekt',
+          'Chrome',
+          'Faktury, rozliczenia "marzec"',
+          'Tak',
+          '0h 45m',
+        ],
+      ],
+      totals: [
+        ['', '', '', '', 'SUMA:', '2h 15m'],
+        ['', '', '', '', 'BILLABLE:', '0h 45m'],
+      ],
+    });
   });
 
   it('gives the CSV text from the same rows, with formulas neutralised', () => {

@@ -97,11 +97,11 @@ export function buildTimesheet(
 
 export const PDF_HEAD = ['Data', 'Projekt', 'Aplikacja', 'Zadanie/Tytul', 'Billable', 'Czas'];
 
-/** The PDF table's body: one row per entry, then the two sums. */
-export function pdfBody(sheet: Timesheet): string[][] {
+/** The PDF table: one body row per entry, and the two sums under them. */
+export function pdfTable(sheet: Timesheet): { body: string[][]; totals: string[][] } {
   const yes = (b: boolean) => (b ? 'Tak' : 'Nie');
-  return [
-    ...sheet.rows.map((r) => [
+  return {
+    body: sheet.rows.map((r) => [
       r.date,
       r.projectName ?? 'Nieznany projekt',
       r.application,
@@ -109,9 +109,11 @@ export function pdfBody(sheet: Timesheet): string[][] {
       yes(r.billable),
       hoursMinutes(r.minutes),
     ]),
-    ['', '', '', '', 'SUMA:', hoursMinutes(sheet.totalMinutes)],
-    ['', '', '', '', 'BILLABLE:', hoursMinutes(sheet.billableMinutes)],
-  ];
+    totals: [
+      ['', '', '', '', 'SUMA:', hoursMinutes(sheet.totalMinutes)],
+      ['', '', '', '', 'BILLABLE:', hoursMinutes(sheet.billableMinutes)],
+    ],
+  };
 }
 
 export const CSV_FIELDS = [
