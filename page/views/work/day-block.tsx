@@ -1,5 +1,8 @@
 // One block of the day drawer's schedule. Window titles reach the page from
 // other programs, so they are only ever text and a plain title attribute.
+// The block's contents are one button, so the keyboard reaches each block in
+// time order and Enter or Space selects it as a click does; the project choice
+// stands beside that button, not inside it.
 import type { Project } from '../../store/records';
 import { eventColorClass, shownTime, type BlockLayout, type Cluster } from './drawer-model';
 
@@ -11,6 +14,7 @@ export function DayBlock({
   layout,
   selected,
   tooltip,
+  label,
   projects,
   onSelect,
   onProject,
@@ -19,6 +23,8 @@ export function DayBlock({
   layout: BlockLayout;
   selected: boolean;
   tooltip: string;
+  /** The block's accessible name. */
+  label: string;
   projects: readonly Project[];
   onSelect: () => void;
   onProject: (projectId: string) => void;
@@ -57,24 +63,34 @@ export function DayBlock({
       <div
         className={`min-h-0 flex-1 overflow-hidden rounded-lg border p-2 text-main ${colour}${PLAIN.includes(colour) ? ' border-zinc-300 bg-surface-sec dark:border-white/10' : ''}`}
       >
-        <p className={`text-[11px] font-bold ${selected ? 'break-words' : 'truncate'}`}>
-          {cluster.application}
-        </p>
-        {showTitle && (
-          <p className={`text-[10px] opacity-80 ${selected ? 'break-words' : 'line-clamp-2'}`}>
-            {cluster.windowTitle}
-          </p>
-        )}
-        {showDetails && (
-          <dl className="mt-1.5 grid grid-cols-[auto_1fr] gap-x-2 rounded bg-black/5 p-1.5 text-[10px] dark:bg-white/5">
-            <dt className="opacity-70">Czas trwania:</dt>
-            <dd className="font-bold">{layout.roundedMinutes} min</dd>
-            <dt className="opacity-70">Rejestracja:</dt>
-            <dd className="font-bold">
-              {shownTime(cluster.startTime)} - {shownTime(cluster.endTime)}
-            </dd>
-          </dl>
-        )}
+        {/* The click reaches the block's own handler, as a click beside the text does. */}
+        <button
+          type="button"
+          aria-label={label}
+          aria-expanded={selected}
+          className="block w-full rounded text-left focus-visible:outline focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-purple-500"
+        >
+          <span className={`block text-[11px] font-bold ${selected ? 'break-words' : 'truncate'}`}>
+            {cluster.application}
+          </span>
+          {showTitle && (
+            <span
+              className={`block text-[10px] opacity-80 ${selected ? 'break-words' : 'line-clamp-2'}`}
+            >
+              {cluster.windowTitle}
+            </span>
+          )}
+          {showDetails && (
+            <span className="mt-1.5 grid grid-cols-[auto_1fr] gap-x-2 rounded bg-black/5 p-1.5 text-[10px] dark:bg-white/5">
+              <span className="opacity-70">Czas trwania:</span>
+              <span className="font-bold">{layout.roundedMinutes} min</span>
+              <span className="opacity-70">Rejestracja:</span>
+              <span className="font-bold">
+                {shownTime(cluster.startTime)} - {shownTime(cluster.endTime)}
+              </span>
+            </span>
+          )}
+        </button>
         {selected && (
           <select
             aria-label="Projekt bloku"
