@@ -7,7 +7,10 @@ import {
   XAxis,
   type TooltipContentProps,
 } from 'recharts';
+import { useId } from 'react';
 import { minutesText } from './analytics-texts';
+import { ChartFigure } from './chart-figure';
+import { trendFigureLines } from './chart-figures';
 import { chainText, type DeepWorkStats, type TrendDay } from './focus-model';
 import { Panel, PanelGroup } from './panel';
 import { StatCard } from './stat-card';
@@ -33,18 +36,27 @@ function TrendTooltip({ active, payload }: TooltipContentProps) {
 }
 
 function TrendChart({ trend }: { trend: TrendDay[] }) {
+  const titleId = useId();
   return (
     <Panel
       label="Trend (Ostatnie 7 dni)"
       testId="deep-work-trend"
       className="flex min-w-0 flex-col"
     >
-      <h3 className="text-[10px] font-black uppercase tracking-widest text-muted">
+      <h3 id={titleId} className="text-[10px] font-black uppercase tracking-widest text-muted">
         Trend (Ostatnie 7 dni)
       </h3>
-      <div className="mt-2 min-h-[100px] flex-1">
+      <ChartFigure
+        labelledBy={titleId}
+        lines={trendFigureLines(trend)}
+        className="mt-2 min-h-[100px] flex-1"
+      >
         <ResponsiveContainer width="100%" height="100%" minHeight={100}>
-          <LineChart data={trend} margin={{ top: 8, right: 8, bottom: 8, left: 8 }}>
+          <LineChart
+            data={trend}
+            margin={{ top: 8, right: 8, bottom: 8, left: 8 }}
+            accessibilityLayer={false}
+          >
             {/* Every day keeps its label: the axis would otherwise drop those it
                 thinks might touch, and the panel is a narrow third of the column. */}
             <XAxis
@@ -68,7 +80,7 @@ function TrendChart({ trend }: { trend: TrendDay[] }) {
             />
           </LineChart>
         </ResponsiveContainer>
-      </div>
+      </ChartFigure>
     </Panel>
   );
 }

@@ -1,8 +1,10 @@
 // The review's panels below the header: the total, the insight with the day
 // bars, the projects and the notes box.
-import { lazy, Suspense } from 'react';
+import { lazy, Suspense, useId } from 'react';
 import { Sparkles, TrendingDown, TrendingUp } from 'lucide-react';
 import { formatDuration } from '../../store/time-helpers';
+import { ChartFigure } from './chart-figure';
+import { weeklyDayFigureLines } from './chart-figures';
 import type { DayRow, ProjectRow } from './weekly-model';
 
 const WeeklyDayChart = lazy(() => import('./weekly-day-chart'));
@@ -27,6 +29,7 @@ export function TotalPanel({ total, comparison }: { total: number; comparison: s
 }
 
 export function InsightsPanel({ insight, days }: { insight: string; days: DayRow[] }) {
+  const captionId = useId();
   return (
     <section className="glass-panel rounded-box p-6 lg:col-span-2" data-testid="weekly-insights">
       <p className="flex items-center gap-1.5 text-xs font-bold uppercase tracking-widest text-muted">
@@ -36,14 +39,20 @@ export function InsightsPanel({ insight, days }: { insight: string; days: DayRow
       <p className="mt-3 text-xl font-black text-main" data-testid="weekly-insight">
         {insight}
       </p>
-      <p className="mt-5 text-[10px] font-bold uppercase tracking-widest text-muted">
+      <p id={captionId} className="mt-5 text-[10px] font-bold uppercase tracking-widest text-muted">
         Rozkład na poszczególne dni (Godziny)
       </p>
-      <div className="mt-2 h-28 w-full" data-testid="weekly-day-chart">
+      {/* The list of figures is there at once; the drawing follows with its library. */}
+      <ChartFigure
+        labelledBy={captionId}
+        lines={weeklyDayFigureLines(days)}
+        className="mt-2 h-28 w-full"
+        testId="weekly-day-chart"
+      >
         <Suspense fallback={null}>
           <WeeklyDayChart days={days} />
         </Suspense>
-      </div>
+      </ChartFigure>
     </section>
   );
 }
