@@ -386,6 +386,18 @@ test('the charts and the heat map carry their figures to assistive technology, a
       [],
     );
     assert.ok(stops.some((s) => s.name === 'Poprzedni dzień'));
+    assert.deepEqual(
+      stops.filter((s) => s.role === 'table').map((s) => s.name),
+      ['Mapa Cieplna Aktywności'],
+      'the heat map is one stop, not one per cell',
+    );
+    // Where the window is too narrow for the grid, the arrow keys scroll it.
+    await page.setViewportSize({ width: 1024, height: 800 });
+    await map.focus();
+    const scrolled = () => map.evaluate((el) => el.scrollLeft > 0);
+    assert.equal(await scrolled(), false);
+    await page.keyboard.press('ArrowRight');
+    await eventually(scrolled, true, 'the heat map scrolled sideways');
     assert.equal(
       await page.locator('[data-tab-walk] .recharts-surface, svg[data-tab-walk]').count(),
       0,

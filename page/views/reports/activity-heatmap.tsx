@@ -1,7 +1,7 @@
 // The weekday-by-hour grid with its two totals and legend. The grid is a table
 // for assistive technology: weekdays and hours head its rows and columns, and
 // each cell is named by its hover text, so its figures are read without a
-// pointer and without a tab stop per cell.
+// pointer, and the whole grid is one tab stop rather than one per cell.
 import { useId } from 'react';
 import { Activity, BrainCircuit } from 'lucide-react';
 import { Panel } from './panel';
@@ -52,8 +52,14 @@ export function ActivityHeatmap({ heatMap }: { heatMap: HeatMap }) {
           />
         </div>
       </div>
-      <div className="custom-scrollbar overflow-x-auto pb-2">
-        <div className="min-w-[700px]" role="table" aria-labelledby={titleId}>
+      {/* Narrower than the grid it scrolls sideways, so it takes the focus for the arrow keys. */}
+      <div
+        role="table"
+        aria-labelledby={titleId}
+        tabIndex={0}
+        className="custom-scrollbar overflow-x-auto pb-2 focus-visible:outline focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-purple-500"
+      >
+        <div className="min-w-[700px]">
           <div role="row" className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1">
             <span role="cell" />
             {HOURS.map((h) => (
