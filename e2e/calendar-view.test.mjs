@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { eventually, launch } from './harness.mjs';
+import { focusedNode } from './tab-walk.mjs';
 import {
   openWorkView,
   storedWork,
@@ -162,11 +163,12 @@ test('the day drawer by keyboard: a block chosen with Tab and Enter takes a proj
     entry('k2', [9, 35], [10, 0], 'Figma', 'Makieta', 'design'),
     entry('k3', [20, 0], [20, 15], 'Slack', 'Slack', 'communication'),
   ];
-  const focused = () =>
-    page.evaluate(() => {
-      const el = document.activeElement;
-      return el?.getAttribute('aria-label') ?? el?.getAttribute('data-day') ?? el?.tagName;
-    });
+  // What a screen reader announces on the focused element.
+  const focused = async () => {
+    const { name, description } = await focusedNode(page);
+    return description ? [name, description] : name;
+  };
+  const focusedDay = () => page.evaluate(() => document.activeElement.getAttribute('data-day'));
   try {
     await openWorkView(
       b,
@@ -182,7 +184,7 @@ test('the day drawer by keyboard: a block chosen with Tab and Enter takes a proj
     // From Sunday's cell Tab reaches Monday's; Enter opens its drawer.
     await page.locator('[data-testid=calendar-cell][data-day="2025-03-09"]').focus();
     await page.keyboard.press('Tab');
-    assert.equal(await focused(), '2025-03-10');
+    assert.equal(await focusedDay(), '2025-03-10');
     await page.keyboard.press('Enter');
     const drawer = page.getByTestId('day-drawer');
     await drawer.waitFor();
@@ -192,17 +194,26 @@ test('the day drawer by keyboard: a block chosen with Tab and Enter takes a proj
       { timeout: 30_000 },
     );
 
-    // The blocks follow the close button in time order, each named by its figures.
+    // The blocks follow the close button in time order, each named by what it
+    // shows and described by its tooltip.
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'Zamknij');
     await page.keyboard.press('Tab');
-    assert.equal(await focused(), 'Code, model.ts, Czas: 30 min, (od 09:00 do 09:30)');
+    assert.deepEqual(await focused(), [
+      'Code model.ts',
+      'Code, model.ts, Czas: 30 min, (od 09:00 do 09:30)',
+    ]);
     await page.keyboard.press('Tab');
-    assert.equal(await focused(), 'Figma, Makieta, Czas: 25 min, (od 09:35 do 10:00)');
-    const second = drawer.getByRole('button', { name: /^Figma,/ });
+    assert.deepEqual(await focused(), [
+      'Figma Makieta',
+      'Figma, Makieta, Czas: 25 min, (od 09:35 do 10:00)',
+    ]);
+    const second = drawer.getByRole('button', { name: /^Figma/ });
     assert.equal(await second.getAttribute('aria-expanded'), 'false');
     await page.keyboard.press('Enter');
     assert.equal(await second.getAttribute('aria-expanded'), 'true');
+    // Selected, it shows its details and its tooltip is off.
+    assert.equal(await focused(), 'Figma Makieta Czas trwania: 25 min Rejestracja: 09:35 - 10:00');
     assert.equal(
       await drawer.locator('[data-cluster-id=cluster_k2]').getAttribute('data-selected'),
       'true',
@@ -235,7 +246,7 @@ test('the day drawer by keyboard: a block chosen with Tab and Enter takes a proj
 
     // Tab on to the evening block scrolls the schedule to it; Space selects it.
     await page.keyboard.press('Tab');
-    assert.equal(await focused(), 'Slack, Slack, Czas: 15 min, (od 20:00 do 20:15)');
+    assert.deepEqual(await focused(), ['Slack', 'Slack, Slack, Czas: 15 min, (od 20:00 do 20:15)']);
     const inSight = () =>
       page.evaluate(() => {
         const body = document.querySelector('[data-testid=drawer-body]').getBoundingClientRect();
@@ -257,7 +268,7 @@ test('the day drawer by keyboard: a block chosen with Tab and Enter takes a proj
     // Escape closes the drawer and gives the focus back to the day.
     await page.keyboard.press('Escape');
     await drawer.waitFor({ state: 'detached' });
-    assert.equal(await focused(), '2025-03-10');
+    assert.equal(await focusedDay(), '2025-03-10');
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

@@ -2,6 +2,30 @@
 // the role and name Chromium's own accessibility tree gives it: what a screen
 // reader announces when the focus lands there.
 
+async function focusedNodeOf(cdp) {
+  const { result } = await cdp.send('Runtime.evaluate', { expression: 'document.activeElement' });
+  const { nodes } = await cdp.send('Accessibility.getPartialAXTree', {
+    objectId: result.objectId,
+    fetchRelatives: false,
+  });
+  const node = nodes[0] ?? {};
+  return {
+    role: node.role?.value ?? '',
+    name: node.name?.value ?? '',
+    description: node.description?.value ?? '',
+  };
+}
+
+/** Role, name and description of the focused element. */
+export async function focusedNode(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    return await focusedNodeOf(cdp);
+  } finally {
+    await cdp.detach();
+  }
+}
+
 /**
  * Presses Tab from the top of the page until the focus comes round to a stop
  * it has visited (or leaves the page), and returns the stops in order, each
@@ -34,15 +58,8 @@ export async function tabStops(page, within, limit = 400) {
         [i, within],
       );
       if (seen === null) break;
-      const { result } = await cdp.send('Runtime.evaluate', {
-        expression: 'document.activeElement',
-      });
-      const { nodes } = await cdp.send('Accessibility.getPartialAXTree', {
-        objectId: result.objectId,
-        fetchRelatives: false,
-      });
-      const node = nodes[0] ?? {};
-      stops.push({ ...seen, role: node.role?.value ?? '', name: node.name?.value ?? '' });
+      const { role, name } = await focusedNodeOf(cdp);
+      stops.push({ ...seen, role, name });
     }
     return stops;
   } finally {

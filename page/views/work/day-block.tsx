@@ -3,6 +3,7 @@
 // The block's contents are one button, so the keyboard reaches each block in
 // time order and Enter or Space selects it as a click does; the project choice
 // stands beside that button, not inside it.
+import { useId } from 'react';
 import type { Project } from '../../store/records';
 import { eventColorClass, shownTime, type BlockLayout, type Cluster } from './drawer-model';
 
@@ -14,7 +15,7 @@ export function DayBlock({
   layout,
   selected,
   tooltip,
-  label,
+  description,
   projects,
   onSelect,
   onProject,
@@ -23,8 +24,8 @@ export function DayBlock({
   layout: BlockLayout;
   selected: boolean;
   tooltip: string;
-  /** The block's accessible name. */
-  label: string;
+  /** The tooltip on one line, for assistive technology. */
+  description: string;
   projects: readonly Project[];
   onSelect: () => void;
   onProject: (projectId: string) => void;
@@ -47,6 +48,7 @@ export function DayBlock({
   const colour = eventColorClass(cluster.application, cluster.category);
   const showTitle = selected || layout.height > 40;
   const showDetails = selected || layout.height > 80;
+  const descriptionId = useId();
   return (
     <div
       data-testid="day-block"
@@ -63,11 +65,13 @@ export function DayBlock({
       <div
         className={`min-h-0 flex-1 overflow-hidden rounded-lg border p-2 text-main ${colour}${PLAIN.includes(colour) ? ' border-zinc-300 bg-surface-sec dark:border-white/10' : ''}`}
       >
-        {/* The click reaches the block's own handler, as a click beside the text does. */}
+        {/* Its click reaches the block's own handler, as a click beside the text does.
+            It is named by the text it shows, so speech input finds it by what is
+            seen; while the tooltip is on, its description tells the same. */}
         <button
           type="button"
-          aria-label={label}
           aria-expanded={selected}
+          aria-describedby={selected ? undefined : descriptionId}
           className="block w-full rounded text-left focus-visible:outline focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-purple-500"
         >
           <span className={`block text-[11px] font-bold ${selected ? 'break-words' : 'truncate'}`}>
@@ -91,6 +95,9 @@ export function DayBlock({
             </span>
           )}
         </button>
+        <span id={descriptionId} hidden>
+          {description}
+        </span>
         {selected && (
           <select
             aria-label="Projekt bloku"

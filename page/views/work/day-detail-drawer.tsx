@@ -13,7 +13,7 @@ import { DayScale } from './day-schedule';
 import {
   DAY_HEIGHT,
   SCROLL_DELAY_MS,
-  blockLabel,
+  blockDescription,
   blockTooltip,
   clusterEntries,
   layoutClusters,
@@ -179,7 +179,7 @@ export function DayDetailDrawer(props: DayDetailDrawerProps) {
                       layout={layout[i]!}
                       selected={i === selected}
                       tooltip={blockTooltip(c, minutes, extra)}
-                      label={blockLabel(c, minutes, extra)}
+                      description={blockDescription(c, minutes, extra)}
                       projects={projects}
                       onSelect={() => setSelectedEntry(i === selected ? null : c.entries[0]!.id)}
                       onProject={(p) => chooseProject(c, p)}

@@ -1,7 +1,7 @@
 import { buildEntry } from '../../testing/builders';
 import type { TimeEntry } from '../../store/records';
 import {
-  blockLabel,
+  blockDescription,
   blockTooltip,
   clusterEntries,
   eventColorClass,
@@ -184,7 +184,7 @@ it('writes a plain tooltip: one entry, then a cluster', () => {
   );
 });
 
-// A small block shows only its application: its name must still say when it ran.
+// A small block shows only its application: its description must still say when it ran.
 it.each([
   [
     'one entry',
@@ -198,7 +198,7 @@ it.each([
     { tags: 'pilne, klient' },
     'KLASTER: Code, Slack, 2 aktywności, Czas: 8 min, (od 14:00 do 14:09), Tagi: pilne, klient',
   ],
-])('names a block on one line: %s', (_n, entries, extra, label) => {
+])('describes a block on one line: %s', (_n, entries, extra, text) => {
   const c = clusterEntries(entries)[0]!;
-  expect(blockLabel(c, Math.round(c.minutes), extra)).toBe(label);
+  expect(blockDescription(c, Math.round(c.minutes), extra)).toBe(text);
 });

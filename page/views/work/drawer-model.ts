@@ -211,11 +211,11 @@ export function blockTooltip(
 }
 
 /**
- * The block's name for assistive technology: what the tooltip tells a pointer
- * user, on one line, so a block that shows only its application (or is
- * selected, with its tooltip off) still tells its time and span.
+ * The block's description for assistive technology: what the tooltip tells a
+ * pointer user, on one line, so a block that shows only its application still
+ * tells its time and span. Its name stays the text it shows.
  */
-export function blockLabel(
+export function blockDescription(
   c: Cluster,
   roundedMinutes: number,
   extra: { task?: string; tags?: string } = {},
