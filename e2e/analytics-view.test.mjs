@@ -337,7 +337,7 @@ test('the charts and the heat map carry their figures to assistive technology, a
     const page = b.page;
     const items = (figure) => figure.getByRole('listitem').allTextContents();
 
-    const strip = page.getByRole('figure', { name: 'Aktywność: 2025-03-12' });
+    const strip = page.getByRole('figure', { name: 'Aktywność: 2025-03-12', exact: true });
     const days = await items(strip);
     assert.equal(days.length, 30);
     assert.deepEqual(days.slice(-3), [
@@ -345,7 +345,7 @@ test('the charts and the heat map carry their figures to assistive technology, a
       '11.03.2025, Czas pracy: 1h 45m 0s',
       '12.03.2025, Czas pracy: 1h 30m 0s',
     ]);
-    const trend = page.getByRole('figure', { name: 'Trend (Ostatnie 7 dni)' });
+    const trend = page.getByRole('figure', { name: 'Trend (Ostatnie 7 dni)', exact: true });
     assert.deepEqual(await items(trend), [
       'czw.: 0h',
       'pt.: 0h',
@@ -357,7 +357,7 @@ test('the charts and the heat map carry their figures to assistive technology, a
     ]);
 
     // The heat map reads as a table of weekdays by hours, each cell named by its figures.
-    const map = page.getByRole('table', { name: 'Mapa Cieplna Aktywności' });
+    const map = page.getByRole('table', { name: 'Mapa Cieplna Aktywności', exact: true });
     assert.equal(await map.getByRole('row').count(), 8);
     assert.equal(await map.getByRole('columnheader').count(), 24);
     assert.deepEqual(await map.getByRole('rowheader').allTextContents(), [

@@ -203,7 +203,10 @@ test('the day bars carry their hours to assistive technology, and Tab meets only
       });
     await openWeekly(b, { entries: [worked('t_a', 0, 9, 90), worked('t_b', 2, 10, 30)] });
     const page = b.page;
-    const chart = page.getByRole('figure', { name: 'Rozkład na poszczególne dni (Godziny)' });
+    const chart = page.getByRole('figure', {
+      name: 'Rozkład na poszczególne dni (Godziny)',
+      exact: true,
+    });
     assert.deepEqual(await chart.getByRole('listitem').allTextContents(), [
       'Pon: 1.5h',
       'Wt: 0h',

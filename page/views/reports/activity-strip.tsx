@@ -1,5 +1,5 @@
 // Active minutes of each of the last days as bars, paged one day at a time.
-import { useId, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 import {
   Bar,
   BarChart,
@@ -43,14 +43,14 @@ export function ActivityStrip({
     [minutesByDay, days, offset],
   );
   const end = strip[strip.length - 1];
-  const titleId = useId();
+  const title = `Aktywność: ${end.isoStr}`;
 
   return (
     <Panel label="Aktywność" testId="activity-strip">
       <div className="flex flex-wrap items-start justify-between gap-3">
         <div>
-          <h3 id={titleId} className="text-sm font-bold text-main" data-testid="strip-title">
-            Aktywność: {end.isoStr}
+          <h3 className="text-sm font-bold text-main" data-testid="strip-title">
+            {title}
           </h3>
           <p className="mt-1 text-[11px] text-muted">
             <b>Urządzenie:</b> local-machine
@@ -111,7 +111,7 @@ export function ActivityStrip({
         </div>
       </div>
       <ChartFigure
-        labelledBy={titleId}
+        label={title}
         lines={stripFigureLines(strip)}
         className="relative mt-4 h-24"
         testId="strip-chart"

@@ -4,17 +4,20 @@
 import type { ReactNode } from 'react';
 
 interface ChartFigureProps {
-  /** Id of the visible caption that names the chart. */
-  labelledBy: string;
+  /**
+   * The chart's name: its visible caption's words as written (the caption may
+   * be shown in capitals, which a name taken from it would keep).
+   */
+  label: string;
   lines: readonly string[];
   className?: string;
   testId?: string;
   children: ReactNode;
 }
 
-export function ChartFigure({ labelledBy, lines, className, testId, children }: ChartFigureProps) {
+export function ChartFigure({ label, lines, className, testId, children }: ChartFigureProps) {
   return (
-    <figure aria-labelledby={labelledBy} className={className} data-testid={testId}>
+    <figure aria-label={label} className={className} data-testid={testId}>
       <div aria-hidden="true" className="h-full w-full">
         {children}
       </div>

@@ -7,7 +7,6 @@ import {
   XAxis,
   type TooltipContentProps,
 } from 'recharts';
-import { useId } from 'react';
 import { minutesText } from './analytics-texts';
 import { ChartFigure } from './chart-figure';
 import { trendFigureLines } from './chart-figures';
@@ -36,18 +35,17 @@ function TrendTooltip({ active, payload }: TooltipContentProps) {
 }
 
 function TrendChart({ trend }: { trend: TrendDay[] }) {
-  const titleId = useId();
   return (
     <Panel
       label="Trend (Ostatnie 7 dni)"
       testId="deep-work-trend"
       className="flex min-w-0 flex-col"
     >
-      <h3 id={titleId} className="text-[10px] font-black uppercase tracking-widest text-muted">
+      <h3 className="text-[10px] font-black uppercase tracking-widest text-muted">
         Trend (Ostatnie 7 dni)
       </h3>
       <ChartFigure
-        labelledBy={titleId}
+        label="Trend (Ostatnie 7 dni)"
         lines={trendFigureLines(trend)}
         className="mt-2 min-h-[100px] flex-1"
       >

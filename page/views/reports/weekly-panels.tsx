@@ -1,6 +1,6 @@
 // The review's panels below the header: the total, the insight with the day
 // bars, the projects and the notes box.
-import { lazy, Suspense, useId } from 'react';
+import { lazy, Suspense } from 'react';
 import { Sparkles, TrendingDown, TrendingUp } from 'lucide-react';
 import { formatDuration } from '../../store/time-helpers';
 import { ChartFigure } from './chart-figure';
@@ -29,7 +29,6 @@ export function TotalPanel({ total, comparison }: { total: number; comparison: s
 }
 
 export function InsightsPanel({ insight, days }: { insight: string; days: DayRow[] }) {
-  const captionId = useId();
   return (
     <section className="glass-panel rounded-box p-6 lg:col-span-2" data-testid="weekly-insights">
       <p className="flex items-center gap-1.5 text-xs font-bold uppercase tracking-widest text-muted">
@@ -39,12 +38,12 @@ export function InsightsPanel({ insight, days }: { insight: string; days: DayRow
       <p className="mt-3 text-xl font-black text-main" data-testid="weekly-insight">
         {insight}
       </p>
-      <p id={captionId} className="mt-5 text-[10px] font-bold uppercase tracking-widest text-muted">
+      <p className="mt-5 text-[10px] font-bold uppercase tracking-widest text-muted">
         Rozkład na poszczególne dni (Godziny)
       </p>
       {/* The list of figures is there at once; the drawing follows with its library. */}
       <ChartFigure
-        labelledBy={captionId}
+        label="Rozkład na poszczególne dni (Godziny)"
         lines={weeklyDayFigureLines(days)}
         className="mt-2 h-28 w-full"
         testId="weekly-day-chart"
