@@ -203,11 +203,23 @@ test('the day drawer by keyboard: a block chosen with Tab and Enter takes a proj
       'Code model.ts',
       'Code, model.ts, Czas: 30 min, (od 09:00 do 09:30)',
     ]);
+    // Selected, the first block grows over the second; past its choice, the
+    // keyboard reaches the second, which then comes to the top.
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Projekt bloku');
     await page.keyboard.press('Tab');
     assert.deepEqual(await focused(), [
       'Figma Makieta',
       'Figma, Makieta, Czas: 25 min, (od 09:35 do 10:00)',
     ]);
+    const onTop = () =>
+      page.evaluate(() => {
+        const r = document.activeElement.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return document.activeElement.contains(hit);
+      });
+    assert.equal(await onTop(), true);
     const second = drawer.getByRole('button', { name: /^Figma/ });
     assert.equal(await second.getAttribute('aria-expanded'), 'false');
     await page.keyboard.press('Enter');

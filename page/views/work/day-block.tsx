@@ -3,12 +3,15 @@
 // The block's contents are one button, so the keyboard reaches each block in
 // time order and Enter or Space selects it as a click does; the project choice
 // stands beside that button, not inside it.
-import { useId } from 'react';
+import { useId, useState } from 'react';
 import type { Project } from '../../store/records';
 import { eventColorClass, shownTime, type BlockLayout, type Cluster } from './drawer-model';
 
 // Classes without a colour rule of their own keep the plain block look.
 const PLAIN = ['event-unknown', 'event-photoshop'];
+// The selected block is drawn over the others (100) and may cover the next one;
+// a block the keyboard has reached comes above it while it holds the focus.
+const KEYBOARD_FOCUS_Z = 101;
 
 export function DayBlock({
   cluster,
@@ -30,6 +33,7 @@ export function DayBlock({
   onSelect: () => void;
   onProject: (projectId: string) => void;
 }) {
+  const [keyboardFocus, setKeyboardFocus] = useState(false);
   const style = selected
     ? {
         top: layout.top,
@@ -43,7 +47,7 @@ export function DayBlock({
         height: layout.height,
         left: `${layout.left}%`,
         width: `calc(${layout.width}% - 4px)`,
-        zIndex: layout.column + 10,
+        zIndex: keyboardFocus ? KEYBOARD_FOCUS_Z : layout.column + 10,
       };
   const colour = eventColorClass(cluster.application, cluster.category);
   const showTitle = selected || layout.height > 40;
@@ -72,6 +76,8 @@ export function DayBlock({
           type="button"
           aria-expanded={selected}
           aria-describedby={selected ? undefined : descriptionId}
+          onFocus={(e) => setKeyboardFocus(e.currentTarget.matches(':focus-visible'))}
+          onBlur={() => setKeyboardFocus(false)}
           className="block w-full rounded text-left focus-visible:outline focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-purple-500"
         >
           <span className={`block text-[11px] font-bold ${selected ? 'break-words' : 'truncate'}`}>
