@@ -85,7 +85,7 @@ export function DayBlock({
           </span>
           {showTitle && (
             <span
-              className={`block text-[10px] opacity-80 ${selected ? 'break-words' : 'line-clamp-2'}`}
+              className={`text-[10px] opacity-80 ${selected ? 'block break-words' : 'line-clamp-2'}`}
             >
               {cluster.windowTitle}
             </span>
