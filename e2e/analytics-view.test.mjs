@@ -6,6 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { DIST, eventually, launch } from './harness.mjs';
+import { tabStops } from './tab-walk.mjs';
 import { codeEntry, seedFirstStart } from './fixtures.mjs';
 import {
   cardValue,
@@ -315,6 +316,92 @@ test('the 7-day trend names all seven days at every window width', async () => {
         `seven labels at ${width} px`,
       );
     }
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('the charts and the heat map carry their figures to assistive technology, and Tab meets only named stops', async () => {
+  const b = await launch();
+  try {
+    await seedFirstStart(b.context, {
+      'ostrev-saved-email': 'anna@example.com',
+      'ostrev-storage': history,
+    });
+    await b.page.clock.install({ time: NOW });
+    await b.page.clock.pauseAt(NOW + 1000);
+    await b.page.goto(b.url);
+    await b.page.locator('[data-testid=view][data-view=timeline]').waitFor({ timeout: 30_000 });
+    await openAnalytics(b.page);
+    const page = b.page;
+    const items = (figure) => figure.getByRole('listitem').allTextContents();
+
+    const strip = page.getByRole('figure', { name: 'Aktywność: 2025-03-12', exact: true });
+    const days = await items(strip);
+    assert.equal(days.length, 30);
+    assert.deepEqual(days.slice(-3), [
+      '10.03.2025, Czas pracy: 0m 0s',
+      '11.03.2025, Czas pracy: 1h 45m 0s',
+      '12.03.2025, Czas pracy: 1h 30m 0s',
+    ]);
+    const trend = page.getByRole('figure', { name: 'Trend (Ostatnie 7 dni)', exact: true });
+    assert.deepEqual(await items(trend), [
+      'czw.: 0h',
+      'pt.: 0h',
+      'sob.: 0h',
+      'niedz.: 0h',
+      'pon.: 0h',
+      'wt.: 0h',
+      'śr.: 0.4h',
+    ]);
+
+    // The heat map reads as a table of weekdays by hours, each cell named by its figures.
+    const map = page.getByRole('table', { name: 'Mapa Cieplna Aktywności', exact: true });
+    assert.equal(await map.getByRole('row').count(), 8);
+    assert.equal(await map.getByRole('columnheader').count(), 24);
+    assert.deepEqual(await map.getByRole('rowheader').allTextContents(), [
+      'Pon',
+      'Wt',
+      'Śr',
+      'Czw',
+      'Pt',
+      'Sob',
+      'Ndz',
+    ]);
+    assert.equal(await map.getByRole('cell', { name: /akt\., \d+ zmian/ }).count(), 168);
+    for (const name of [
+      'Śr 9:00 - 60m akt., 1 zmian (stan: focus)',
+      'Śr 11:00 - 25m akt., 1 zmian (stan: focus)',
+      'Pon 0:00 - 0m akt., 0 zmian (stan: lekka)',
+    ])
+      assert.equal(await map.getByRole('cell', { name, exact: true }).count(), 1, name);
+
+    // No stop of the view is unnamed, and the charts are no stops at all.
+    await trend.locator('.recharts-line-curve').waitFor({ state: 'attached', timeout: 30_000 });
+    const stops = (await tabStops(page, '[data-testid=view]')).filter((s) => s.inside);
+    assert.ok(stops.length >= 5, JSON.stringify(stops));
+    assert.deepEqual(
+      stops.filter((s) => s.name.trim() === '' || s.role === 'application'),
+      [],
+    );
+    assert.ok(stops.some((s) => s.name === 'Poprzedni dzień'));
+    assert.deepEqual(
+      stops.filter((s) => s.role === 'table').map((s) => s.name),
+      ['Mapa Cieplna Aktywności'],
+      'the heat map is one stop, not one per cell',
+    );
+    // Where the window is too narrow for the grid, the arrow keys scroll it.
+    await page.setViewportSize({ width: 1024, height: 800 });
+    await map.focus();
+    const scrolled = () => map.evaluate((el) => el.scrollLeft > 0);
+    assert.equal(await scrolled(), false);
+    await page.keyboard.press('ArrowRight');
+    await eventually(scrolled, true, 'the heat map scrolled sideways');
+    assert.equal(
+      await page.locator('[data-tab-walk] .recharts-surface, svg[data-tab-walk]').count(),
+      0,
+    );
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

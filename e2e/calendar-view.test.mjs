@@ -3,7 +3,8 @@
 // the scroll to the day's work.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch } from './harness.mjs';
+import { eventually, launch } from './harness.mjs';
+import { focusedNode } from './tab-walk.mjs';
 import {
   openWorkView,
   storedWork,
@@ -146,6 +147,140 @@ test('an archived day and the live day, in the grid and in the drawer', async ()
     // A day without data opens an empty drawer.
     await cell('2025-03-05').click();
     await drawer.getByText('Brak zebranych danych tego dnia.').waitFor();
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('the day drawer by keyboard: a block chosen with Tab and Enter takes a project from the keys', async () => {
+  const b = await launch({ viewport: { width: 1280, height: 800 } });
+  const { page } = b;
+  // A block of Sklep, one without a project five minutes later (it joins the
+  // first once it is Sklep's too), and one in the evening, out of sight at first.
+  const day = [
+    entry('k1', [9, 0], [9, 30], 'Code', 'model.ts', 'development', 'p_1'),
+    entry('k2', [9, 35], [10, 0], 'Figma', 'Makieta', 'design'),
+    entry('k3', [20, 0], [20, 15], 'Slack', 'Slack', 'communication'),
+  ];
+  // What a screen reader announces on the focused element.
+  const focused = async () => {
+    const { name, description } = await focusedNode(page);
+    return description ? [name, description] : name;
+  };
+  const focusedDay = () => page.evaluate(() => document.activeElement.getAttribute('data-day'));
+  try {
+    await openWorkView(
+      b,
+      'calendar',
+      workDocument({
+        projects: [workProject('p_1', 'Sklep', { client: 'ACME' }), workProject('p_2', 'Blog')],
+        syncedReports: [
+          { date: mon(17, 0), totalSeconds: 4200, estimatedEarnings: 0, entries: day },
+        ],
+      }),
+      { time: new Date(2025, 2, 12, 14) },
+    );
+    // From Sunday's cell Tab reaches Monday's; Enter opens its drawer.
+    await page.locator('[data-testid=calendar-cell][data-day="2025-03-09"]').focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedDay(), '2025-03-10');
+    await page.keyboard.press('Enter');
+    const drawer = page.getByTestId('day-drawer');
+    await drawer.waitFor();
+    await page.waitForFunction(
+      () => document.querySelector('[data-testid=drawer-body]').scrollTop === 1300,
+      null,
+      { timeout: 30_000 },
+    );
+
+    // The blocks follow the close button in time order, each named by what it
+    // shows and described by its tooltip.
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Zamknij');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(), [
+      'Code model.ts',
+      'Code, model.ts, Czas: 30 min, (od 09:00 do 09:30)',
+    ]);
+    // Selected, the first block grows over the second; past its choice, the
+    // keyboard reaches the second, which then comes to the top.
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Projekt bloku');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(), [
+      'Figma Makieta',
+      'Figma, Makieta, Czas: 25 min, (od 09:35 do 10:00)',
+    ]);
+    const onTop = () =>
+      page.evaluate(() => {
+        const r = document.activeElement.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return document.activeElement.contains(hit);
+      });
+    assert.equal(await onTop(), true);
+    const second = drawer.getByRole('button', { name: /^Figma/ });
+    assert.equal(await second.getAttribute('aria-expanded'), 'false');
+    await page.keyboard.press('Enter');
+    assert.equal(await second.getAttribute('aria-expanded'), 'true');
+    // Selected, it shows its details and its tooltip is off.
+    assert.equal(await focused(), 'Figma Makieta Czas trwania: 25 min Rejestracja: 09:35 - 10:00');
+    assert.equal(
+      await drawer.locator('[data-cluster-id=cluster_k2]').getAttribute('data-selected'),
+      'true',
+    );
+
+    // Its project choice comes next; the arrow key picks Sklep, which joins the
+    // two blocks, and the keyboard stays on the choice of the joined block.
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Projekt bloku');
+    await page.keyboard.press('ArrowDown');
+    await waitForStored(
+      page,
+      (s) => s.syncedReports[0].entries.find((e) => e.id === 'k2').projectId === 'p_1',
+    );
+    assert.deepEqual(
+      (await storedWork(page)).syncedReports[0].entries.map((e) => [e.id, e.projectId ?? null]),
+      [
+        ['k1', 'p_1'],
+        ['k2', 'p_1'],
+        ['k3', null],
+      ],
+    );
+    assert.equal(await drawer.getByTestId('day-block').count(), 2);
+    assert.equal(
+      await drawer.locator('[data-cluster-id=cluster_k1]').getAttribute('data-selected'),
+      'true',
+    );
+    assert.equal(await focused(), 'Projekt bloku');
+    assert.equal(await drawer.getByLabel('Projekt bloku').inputValue(), 'p_1');
+
+    // Tab on to the evening block scrolls the schedule to it; Space selects it.
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(), ['Slack', 'Slack, Slack, Czas: 15 min, (od 20:00 do 20:15)']);
+    const inSight = () =>
+      page.evaluate(() => {
+        const body = document.querySelector('[data-testid=drawer-body]').getBoundingClientRect();
+        const block = document.activeElement.getBoundingClientRect();
+        return block.top >= body.top && block.bottom <= body.bottom;
+      });
+    await eventually(inSight, true, 'the focused block in sight');
+    await page.keyboard.press('Space');
+    assert.equal(
+      await drawer.locator('[data-cluster-id=cluster_k3]').getAttribute('data-selected'),
+      'true',
+    );
+    // The page keys scroll the schedule from a block.
+    const scrolled = () => page.getByTestId('drawer-body').evaluate((el) => el.scrollTop);
+    const before = await scrolled();
+    await page.keyboard.press('PageUp');
+    await eventually(async () => (await scrolled()) < before, true, 'the schedule scrolled up');
+
+    // Escape closes the drawer and gives the focus back to the day.
+    await page.keyboard.press('Escape');
+    await drawer.waitFor({ state: 'detached' });
+    assert.equal(await focusedDay(), '2025-03-10');
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

@@ -5,8 +5,9 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import ts from 'typescript';
 import { eventually, launch, screenshot } from './harness.mjs';
-import { seedFirstStart } from './fixtures.mjs';
+import { codeEntry, seedFirstStart } from './fixtures.mjs';
 import { sidebarItem } from './shell-helpers.mjs';
+import { tabStops } from './tab-walk.mjs';
 import { workDocument } from './work-fixtures.mjs';
 
 const fixtureSource = await readFile(
@@ -236,6 +237,45 @@ test('on Monday just after midnight the week has nothing to compare with yet', a
       'Względem zeszłego: brak danych do porównania',
     );
     await screenshot(page, 'weekly-monday-morning');
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('the day bars carry their hours to assistive technology, and Tab meets only named stops', async () => {
+  const b = await launch();
+  try {
+    const at = (days, hour) => addDays(monday, days).getTime() + hour * 3_600_000;
+    const worked = (id, days, hour, minutes) =>
+      codeEntry({
+        id,
+        startTime: new Date(at(days, hour)).toISOString(),
+        endTime: new Date(at(days, hour) + minutes * 60_000).toISOString(),
+        durationMinutes: minutes,
+      });
+    await openWeekly(b, { entries: [worked('t_a', 0, 9, 90), worked('t_b', 2, 10, 30)] });
+    const page = b.page;
+    const chart = page.getByRole('figure', {
+      name: 'Rozkład na poszczególne dni (Godziny)',
+      exact: true,
+    });
+    assert.deepEqual(await chart.getByRole('listitem').allTextContents(), [
+      'Pon: 1.5h',
+      'Wt: 0h',
+      'Śr: 0.5h',
+      'Czw: 0h',
+      'Pt: 0h',
+      'Sob: 0h',
+      'Ndz: 0h',
+    ]);
+    await chart.locator('.recharts-bar-rectangle').first().waitFor();
+    const stops = (await tabStops(page, '[data-testid=view]')).filter((s) => s.inside);
+    assert.ok(stops.length >= 4, JSON.stringify(stops));
+    assert.deepEqual(
+      stops.filter((s) => s.name.trim() === '' || s.role === 'application'),
+      [],
+    );
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

@@ -1,4 +1,8 @@
-// The weekday-by-hour grid with its two totals and legend.
+// The weekday-by-hour grid with its two totals and legend. The grid is a table
+// for assistive technology: weekdays and hours head its rows and columns, and
+// each cell is named by its hover text, so its figures are read without a
+// pointer, and the whole grid is one tab stop rather than one per cell.
+import { useId } from 'react';
 import { Activity, BrainCircuit } from 'lucide-react';
 import { Panel } from './panel';
 import { cellColor, cellHoverText, WEEKDAY_LABELS, type HeatMap } from './heat-map-model';
@@ -25,11 +29,14 @@ function Tile({ icon, value, label }: { icon: React.ReactNode; value: number; la
 }
 
 export function ActivityHeatmap({ heatMap }: { heatMap: HeatMap }) {
+  const titleId = useId();
   return (
     <Panel label="Mapa Cieplna Aktywności" testId="heat-map">
       <div className="mb-4 flex flex-wrap items-start justify-between gap-3">
         <div>
-          <h2 className="text-lg font-black text-main">Mapa Cieplna Aktywności</h2>
+          <h2 id={titleId} className="text-lg font-black text-main">
+            Mapa Cieplna Aktywności
+          </h2>
           <p className="text-xs text-muted">Twój rytm pracy i nawyki</p>
         </div>
         <div className="flex gap-2">
@@ -45,29 +52,48 @@ export function ActivityHeatmap({ heatMap }: { heatMap: HeatMap }) {
           />
         </div>
       </div>
-      <div className="custom-scrollbar overflow-x-auto pb-2">
+      {/* Narrower than the grid it scrolls sideways, so it takes the focus for the arrow keys. */}
+      <div
+        role="table"
+        aria-labelledby={titleId}
+        tabIndex={0}
+        className="custom-scrollbar overflow-x-auto pb-2 focus-visible:outline focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-purple-500"
+      >
         <div className="min-w-[700px]">
-          <div className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1">
-            <span />
+          <div role="row" className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1">
+            <span role="cell" />
             {HOURS.map((h) => (
-              <span key={h} className="text-center text-[9px] tabular-nums text-muted">
+              <span
+                key={h}
+                role="columnheader"
+                className="text-center text-[9px] tabular-nums text-muted"
+              >
                 {h}
               </span>
             ))}
           </div>
           {heatMap.rows.map((row, r) => (
-            <div key={r} className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1">
-              <span className="self-center text-[10px] font-bold text-muted">
+            <div
+              key={r}
+              role="row"
+              className="mb-1 grid grid-cols-[2.5rem_repeat(24,minmax(0,1fr))] gap-1"
+            >
+              <span role="rowheader" className="self-center text-[10px] font-bold text-muted">
                 {WEEKDAY_LABELS[r]}
               </span>
-              {row.map((cell, h) => (
-                <span
-                  key={h}
-                  data-testid="heat-cell"
-                  title={cellHoverText(r, h, cell)}
-                  className={`h-10 rounded-md transition-shadow hover:ring-2 hover:ring-blue-400 ${cellColor(cell)}`}
-                />
-              ))}
+              {row.map((cell, h) => {
+                const text = cellHoverText(r, h, cell);
+                return (
+                  <span
+                    key={h}
+                    role="cell"
+                    aria-label={text}
+                    data-testid="heat-cell"
+                    title={text}
+                    className={`h-10 rounded-md transition-shadow hover:ring-2 hover:ring-blue-400 ${cellColor(cell)}`}
+                  />
+                );
+              })}
             </div>
           ))}
         </div>

@@ -9,6 +9,8 @@ import {
   type TooltipContentProps,
 } from 'recharts';
 import { minutesText } from './analytics-texts';
+import { ChartFigure } from './chart-figure';
+import { stripFigureLines } from './chart-figures';
 import { Panel } from './panel';
 import { clampOffset, stripDays, type StripDay } from './activity-strip-model';
 
@@ -41,13 +43,14 @@ export function ActivityStrip({
     [minutesByDay, days, offset],
   );
   const end = strip[strip.length - 1];
+  const title = `Aktywność: ${end.isoStr}`;
 
   return (
     <Panel label="Aktywność" testId="activity-strip">
       <div className="flex flex-wrap items-start justify-between gap-3">
         <div>
           <h3 className="text-sm font-bold text-main" data-testid="strip-title">
-            Aktywność: {end.isoStr}
+            {title}
           </h3>
           <p className="mt-1 text-[11px] text-muted">
             <b>Urządzenie:</b> local-machine
@@ -107,9 +110,18 @@ export function ActivityStrip({
           </button>
         </div>
       </div>
-      <div className="relative mt-4 h-24" data-testid="strip-chart">
+      <ChartFigure
+        label={title}
+        lines={stripFigureLines(strip)}
+        className="relative mt-4 h-24"
+        testId="strip-chart"
+      >
         <ResponsiveContainer width="100%" height="100%">
-          <BarChart data={strip} margin={{ top: 0, right: 0, left: 0, bottom: -1 }}>
+          <BarChart
+            data={strip}
+            margin={{ top: 0, right: 0, left: 0, bottom: -1 }}
+            accessibilityLayer={false}
+          >
             <Tooltip content={DayTooltip} cursor={false} />
             <Bar dataKey="value" radius={[2, 2, 0, 0]} maxBarSize={20} isAnimationActive={false}>
               {strip.map((d) => (
@@ -135,7 +147,7 @@ export function ActivityStrip({
             <span className="mt-0.5 flex-1 border-l border-dashed border-purple-400" />
           </div>
         )}
-      </div>
+      </ChartFigure>
     </Panel>
   );
 }

@@ -8,6 +8,8 @@ import {
   type TooltipContentProps,
 } from 'recharts';
 import { minutesText } from './analytics-texts';
+import { ChartFigure } from './chart-figure';
+import { trendFigureLines } from './chart-figures';
 import { chainText, type DeepWorkStats, type TrendDay } from './focus-model';
 import { Panel, PanelGroup } from './panel';
 import { StatCard } from './stat-card';
@@ -42,9 +44,17 @@ function TrendChart({ trend }: { trend: TrendDay[] }) {
       <h3 className="text-[10px] font-black uppercase tracking-widest text-muted">
         Trend (Ostatnie 7 dni)
       </h3>
-      <div className="mt-2 min-h-[100px] flex-1">
+      <ChartFigure
+        label="Trend (Ostatnie 7 dni)"
+        lines={trendFigureLines(trend)}
+        className="mt-2 min-h-[100px] flex-1"
+      >
         <ResponsiveContainer width="100%" height="100%" minHeight={100}>
-          <LineChart data={trend} margin={{ top: 8, right: 8, bottom: 8, left: 8 }}>
+          <LineChart
+            data={trend}
+            margin={{ top: 8, right: 8, bottom: 8, left: 8 }}
+            accessibilityLayer={false}
+          >
             {/* Every day keeps its label: the axis would otherwise drop those it
                 thinks might touch, and the panel is a narrow third of the column. */}
             <XAxis
@@ -68,7 +78,7 @@ function TrendChart({ trend }: { trend: TrendDay[] }) {
             />
           </LineChart>
         </ResponsiveContainer>
-      </div>
+      </ChartFigure>
     </Panel>
   );
 }

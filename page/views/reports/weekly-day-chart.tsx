@@ -11,10 +11,12 @@ const tooltipStyle = {
   color: '#0F172A',
 };
 
+// No keyboard layer of its own: the figures reach assistive technology as the
+// list beside the drawing, so the chart is no tab stop.
 export default function WeeklyDayChart({ days }: { days: DayRow[] }) {
   return (
     <ResponsiveContainer width="100%" height="100%">
-      <BarChart data={days}>
+      <BarChart data={days} accessibilityLayer={false}>
         <CartesianGrid
           strokeDasharray="3 3"
           vertical={false}

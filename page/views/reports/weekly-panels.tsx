@@ -3,6 +3,8 @@
 import { lazy, Suspense } from 'react';
 import { Minus, Sparkles, TrendingDown, TrendingUp } from 'lucide-react';
 import { formatDuration } from '../../store/time-helpers';
+import { ChartFigure } from './chart-figure';
+import { weeklyDayFigureLines } from './chart-figures';
 import type { DayRow, ProjectRow } from './weekly-model';
 
 const WeeklyDayChart = lazy(() => import('./weekly-day-chart'));
@@ -44,11 +46,17 @@ export function InsightsPanel({ insight, days }: { insight: string; days: DayRow
       <p className="mt-5 text-[10px] font-bold uppercase tracking-widest text-muted">
         Rozkład na poszczególne dni (Godziny)
       </p>
-      <div className="mt-2 h-28 w-full" data-testid="weekly-day-chart">
+      {/* The list of figures is there at once; the drawing follows with its library. */}
+      <ChartFigure
+        label="Rozkład na poszczególne dni (Godziny)"
+        lines={weeklyDayFigureLines(days)}
+        className="mt-2 h-28 w-full"
+        testId="weekly-day-chart"
+      >
         <Suspense fallback={null}>
           <WeeklyDayChart days={days} />
         </Suspense>
-      </div>
+      </ChartFigure>
     </section>
   );
 }

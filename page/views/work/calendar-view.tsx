@@ -36,7 +36,10 @@ function DayCell({
       data-day={localDayKey(date)}
       onClick={onOpen}
       onKeyDown={(e) => {
-        if (e.key === 'Enter' || e.key === ' ') onOpen();
+        if (e.key !== 'Enter' && e.key !== ' ') return;
+        // Space would also scroll the page under the drawer it opens.
+        e.preventDefault();
+        onOpen();
       }}
       className={`relative min-h-[160px] min-w-0 border-l border-t border-zinc-200 p-2 dark:border-white/5 ${record || today ? 'cursor-pointer' : 'cursor-default'} ${today ? 'bg-purple-500/10' : 'hover:bg-zinc-100 dark:hover:bg-white/5'}`}
     >

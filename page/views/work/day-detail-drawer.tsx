@@ -1,7 +1,7 @@
 // The day drawer: one day as a 24-hour schedule of blocks. It shows the day as
 // it was when opened; a project chosen here is written to the store and laid
 // over that copy, so the drawer shows it at once.
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { motion } from 'motion/react';
 import { Activity, Clock, X } from 'lucide-react';
 import { usePanelKeyboard } from '../../shell/layout/use-panel-keyboard';
@@ -13,6 +13,7 @@ import { DayScale } from './day-schedule';
 import {
   DAY_HEIGHT,
   SCROLL_DELAY_MS,
+  blockDescription,
   blockTooltip,
   clusterEntries,
   layoutClusters,
@@ -81,7 +82,19 @@ export function DayDetailDrawer(props: DayDetailDrawerProps) {
     return () => clearTimeout(timer);
   }, [record]);
 
+  // A project can join the block to a neighbour or split it off, and the choice
+  // is then drawn anew: the keyboard stays on it instead of falling out of the panel.
+  const keepChoiceFocused = useRef(false);
+  useLayoutEffect(() => {
+    if (!keepChoiceFocused.current) return;
+    keepChoiceFocused.current = false;
+    const root = panel.current;
+    if (!root || root.contains(document.activeElement)) return;
+    root.querySelector<HTMLSelectElement>('[data-selected] select')?.focus();
+  }, [chosen]);
+
   const chooseProject = (c: Cluster, projectId: string) => {
+    keepChoiceFocused.current = true;
     for (const e of c.entries) updateEntryProject(e.id, projectId);
     setChosen((m) => {
       const next = new Map(m);
@@ -156,18 +169,23 @@ export function DayDetailDrawer(props: DayDetailDrawerProps) {
             <div className="relative" style={{ height: DAY_HEIGHT }}>
               <DayScale />
               <div className="absolute bottom-0 left-16 right-4 top-0">
-                {clusters.map((c, i) => (
-                  <DayBlock
-                    key={c.id}
-                    cluster={c}
-                    layout={layout[i]!}
-                    selected={i === selected}
-                    tooltip={blockTooltip(c, layout[i]!.roundedMinutes, extras(c, tasks, tags))}
-                    projects={projects}
-                    onSelect={() => setSelectedEntry(i === selected ? null : c.entries[0]!.id)}
-                    onProject={(p) => chooseProject(c, p)}
-                  />
-                ))}
+                {clusters.map((c, i) => {
+                  const minutes = layout[i]!.roundedMinutes;
+                  const extra = extras(c, tasks, tags);
+                  return (
+                    <DayBlock
+                      key={c.id}
+                      cluster={c}
+                      layout={layout[i]!}
+                      selected={i === selected}
+                      tooltip={blockTooltip(c, minutes, extra)}
+                      description={blockDescription(c, minutes, extra)}
+                      projects={projects}
+                      onSelect={() => setSelectedEntry(i === selected ? null : c.entries[0]!.id)}
+                      onProject={(p) => chooseProject(c, p)}
+                    />
+                  );
+                })}
               </div>
             </div>
           )}

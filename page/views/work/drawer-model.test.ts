@@ -1,6 +1,7 @@
 import { buildEntry } from '../../testing/builders';
 import type { TimeEntry } from '../../store/records';
 import {
+  blockDescription,
   blockTooltip,
   clusterEntries,
   eventColorClass,
@@ -181,4 +182,23 @@ it('writes a plain tooltip: one entry, then a cluster', () => {
   expect(blockTooltip(many, 29, { task: 'Koszyk' })).toBe(
     'KLASTER: Code, Slack\n2 aktywności\nCzas: 29 min\n(od 09:00 do 09:30)\nZadanie: Koszyk',
   );
+});
+
+// A small block shows only its application: its description must still say when it ran.
+it.each([
+  [
+    'one entry',
+    [entry([9, 0], [9, 10], { windowTitle: 'model.ts' })],
+    {},
+    'Code, model.ts, Czas: 10 min, (od 09:00 do 09:10)',
+  ],
+  [
+    'a cluster with its tags',
+    [entry([14, 0], [14, 2]), entry([14, 3], [14, 9], { application: 'Slack' })],
+    { tags: 'pilne, klient' },
+    'KLASTER: Code, Slack, 2 aktywności, Czas: 8 min, (od 14:00 do 14:09), Tagi: pilne, klient',
+  ],
+])('describes a block on one line: %s', (_n, entries, extra, text) => {
+  const c = clusterEntries(entries)[0]!;
+  expect(blockDescription(c, Math.round(c.minutes), extra)).toBe(text);
 });

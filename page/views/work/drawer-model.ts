@@ -184,12 +184,11 @@ export function shownTime(text: string): string {
   return d.toLocaleTimeString('pl-PL', { hour: '2-digit', minute: '2-digit' });
 }
 
-/** The plain tooltip of a block: lines separated by line breaks, never markup. */
-export function blockTooltip(
+function blockLines(
   c: Cluster,
   roundedMinutes: number,
-  extra: { task?: string; tags?: string } = {},
-): string {
+  extra: { task?: string; tags?: string },
+): string[] {
   const many = c.entries.length > 1;
   const lines = [
     many ? `KLASTER: ${c.applications.join(', ')}` : c.application,
@@ -199,5 +198,27 @@ export function blockTooltip(
   ];
   if (extra.task !== undefined) lines.push(`Zadanie: ${extra.task}`);
   if (extra.tags !== undefined) lines.push(`Tagi: ${extra.tags}`);
-  return lines.join('\n');
+  return lines;
+}
+
+/** The plain tooltip of a block: lines separated by line breaks, never markup. */
+export function blockTooltip(
+  c: Cluster,
+  roundedMinutes: number,
+  extra: { task?: string; tags?: string } = {},
+): string {
+  return blockLines(c, roundedMinutes, extra).join('\n');
+}
+
+/**
+ * The block's description for assistive technology: what the tooltip tells a
+ * pointer user, on one line, so a block that shows only its application still
+ * tells its time and span. Its name stays the text it shows.
+ */
+export function blockDescription(
+  c: Cluster,
+  roundedMinutes: number,
+  extra: { task?: string; tags?: string } = {},
+): string {
+  return blockLines(c, roundedMinutes, extra).join(', ');
 }
