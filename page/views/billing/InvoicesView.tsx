@@ -46,7 +46,7 @@ export function InvoicesView() {
     const timer = setTimeout(async () => {
       await runInvoicePdf(pdfInvoice, {
         element: () => document.getElementById('printable-invoice'),
-        render: async (el) => (await import('./invoice-pdf')).invoicePdf(el),
+        render: async (el) => (await import('./invoice-pdf')).invoicePdf(el, pdfInvoice.number),
         save: saveFile,
         markSubmitted: (id) => appStore.getState().updateInvoice(id, { ksefStatus: 'submitted' }),
         alert: (m) => window.alert(m),

@@ -1,6 +1,8 @@
 // The invoice as it goes on paper: a white 800 px block that the PDF step
 // captures as an image. Laid out with inline styles so neither theme nor
-// stylesheet changes it; rows and the totals mark where a page may end.
+// stylesheet changes it; the head row and the item rows are marked for the
+// page cuts. Texts that are one line on paper are kept on one line, so an
+// image that sets them a hair wider than the window cannot wrap them.
 import { useLayoutEffect, useRef, type CSSProperties } from 'react';
 import type { Client, Invoice } from '../../store/records';
 import { amountText, currencyMark, invoiceCurrency, plainNumberText, shownVat } from './money';
@@ -25,8 +27,12 @@ const line = (size: number, bold = false): CSSProperties => ({
   marginBottom: 5,
   minHeight: size,
 });
-const cell: CSSProperties = { padding: '12px 8px' };
-const right: CSSProperties = { ...cell, textAlign: 'right' };
+const oneLine: CSSProperties = { whiteSpace: 'nowrap' };
+// A whole-pixel line: the capture copies each row's height as the window
+// reports it, rounded to whole pixels, and rows of 19.5 px lines would then
+// creep half a pixel each down the image, away from the measured page cuts.
+const cell: CSSProperties = { padding: '12px 8px', lineHeight: '20px' };
+const right: CSSProperties = { ...cell, ...oneLine, textAlign: 'right' };
 const headCells: [string, boolean][] = [
   ['Lp.', false],
   ['Nazwa us/towaru', false],
@@ -68,14 +74,22 @@ export function PrintableInvoice({ invoice, client, seller }: Props) {
         }}
       >
         <div>
-          <div style={{ fontSize: 36, fontWeight: 'bold', letterSpacing: -1, marginBottom: 10 }}>
+          <div
+            style={{
+              ...oneLine,
+              fontSize: 36,
+              fontWeight: 'bold',
+              letterSpacing: -1,
+              marginBottom: 10,
+            }}
+          >
             FAKTURA VAT
           </div>
-          <div style={{ fontSize: 18, color: '#64748b' }}>
+          <div style={{ ...oneLine, fontSize: 18, color: '#64748b' }}>
             Numer: <strong style={{ color: '#000000' }}>{invoice.number}</strong>
           </div>
         </div>
-        <div style={{ textAlign: 'right', fontSize: 14 }}>
+        <div style={{ ...oneLine, textAlign: 'right', fontSize: 14 }}>
           <div style={{ marginBottom: 5 }}>
             Data wystawienia: <strong>{invoice.issueDate}</strong>
           </div>
@@ -103,9 +117,12 @@ export function PrintableInvoice({ invoice, client, seller }: Props) {
         style={{ width: '100%', textAlign: 'left', marginBottom: 50, borderCollapse: 'collapse' }}
       >
         <thead>
-          <tr style={{ borderBottom: '2px solid #1e293b', fontSize: 13, fontWeight: 'bold' }}>
+          <tr
+            data-invoice-head=""
+            style={{ borderBottom: '2px solid #1e293b', fontSize: 13, fontWeight: 'bold' }}
+          >
             {headCells.map(([text, alignRight]) => (
-              <th key={text} style={alignRight ? right : cell}>
+              <th key={text} style={alignRight ? right : { ...cell, ...oneLine }}>
                 {text}
               </th>
             ))}
@@ -115,7 +132,7 @@ export function PrintableInvoice({ invoice, client, seller }: Props) {
           {invoice.items.map((it, i) => (
             <tr
               key={it.id}
-              data-page-break=""
+              data-invoice-row=""
               style={{ borderBottom: '1px solid #e2e8f0', fontSize: 13 }}
             >
               <td style={cell}>{i + 1}</td>
@@ -130,10 +147,16 @@ export function PrintableInvoice({ invoice, client, seller }: Props) {
           ))}
         </tbody>
       </table>
-      <div style={{ display: 'flex', justifyContent: 'flex-end' }} data-page-break="">
+      <div style={{ display: 'flex', justifyContent: 'flex-end' }}>
         <div
           ref={totalsRef}
-          style={{ width: 320, background: '#f8fafc', padding: 20, boxSizing: 'border-box' }}
+          style={{
+            ...oneLine,
+            width: 320,
+            background: '#f8fafc',
+            padding: 20,
+            boxSizing: 'border-box',
+          }}
         >
           <div
             style={{

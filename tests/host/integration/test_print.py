@@ -2,7 +2,7 @@
 host, which prints the page (to a PDF file here, with no dialog) as its print
 styles lay it out, while the window goes on answering; the print dialog offers
 the weekly review's own file name in Documents, not print.pdf where the
-program was started."""
+program was started. On paper no card is split across two pages."""
 
 import os
 import re
@@ -16,6 +16,26 @@ import hostlib  # noqa: E402
 from store_fixtures import compact, document, iso, returning_user, seed_store  # noqa: E402
 
 EXPORT_BUTTON = "[...document.querySelectorAll('button')].find(x => x.textContent.trim() === 'Eksportuj PDF')"
+
+
+# Each card's caption, and a part of what it says.
+CARDS = [
+    ("CAŁKOWITYCZAS", "1h50m0s"),
+    ("WEEKLYINSIGHTS", "Najlepszywynik(billable)"),
+    ("WeeklyReconstruction", "Wtymtygodniurobiłeśgłównie:"),
+    ("AKTYWNOŚĆ", "Najwięcejczasupochłonęło"),
+    ("FOCUS", "Najdłuższyfokus:"),
+    ("KONTEKST", "Przełączałsię"),
+    ("ROZPRASZACZ", "Głównyrozpraszacz:"),
+    ("Projekty", "100.0%"),
+    ("Refleksja&Notatki", "Zapiszswojeprzemyślenia"),
+]
+
+
+def page_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True,
+                          timeout=hostlib.DEFAULT_TIMEOUT).stdout
+    return int(re.search(r"Pages:\s+(\d+)", info).group(1))
 
 
 def this_monday(days=0):
@@ -86,6 +106,15 @@ class PrintTest(unittest.TestCase):
             squeezed = re.sub(r"\s+", "", text)
             for caption in ["Całkowity Czas", "Weekly Insights", "Rekonstrukcja Tygodnia", "Aktywność"]:
                 self.assertIn(re.sub(r"\s+", "", caption.upper()), squeezed)
+            # Each card is whole on one page: its caption and what it says
+            # are printed on the same page (captions in capitals, as drawn).
+            pages = [re.sub(r"\s+", "", subprocess.run(
+                ["pdftotext", "-f", str(n), "-l", str(n), pdf, "-"], capture_output=True, text=True,
+                check=True, timeout=hostlib.DEFAULT_TIMEOUT).stdout) for n in range(1, page_count(pdf) + 1)]
+            for caption, says in CARDS:
+                holding = [n for n, page_text in enumerate(pages, 1) if caption in page_text]
+                self.assertEqual(len(holding), 1, (caption, holding))
+                self.assertIn(says, pages[holding[0] - 1], f"{caption} on page {holding[0]}")
             # Print styles: no sidebar, no header bar, no buttons.
             for absent in ["Eksportuj PDF", "Wyślij na email", "Dziś", "Zakończ Dzień", "Dzienna Oś Czasu"]:
                 self.assertNotIn(absent, text)
