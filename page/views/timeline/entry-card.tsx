@@ -7,6 +7,7 @@ import { Marker, ProjectBadge, Switch } from './card-parts';
 import {
   appBadge,
   cardDurationText,
+  deleteEntryName,
   entryTaskText,
   findProject,
   phaseOptions,
@@ -149,7 +150,7 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
           <button
             type="button"
             title="Usuń wpis"
-            aria-label="Usuń wpis"
+            aria-label={deleteEntryName(entry)}
             className="btn-danger p-1.5"
             onClick={() => appStore.getState().deleteEntry(entry.id)}
           >

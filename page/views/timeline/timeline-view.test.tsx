@@ -229,7 +229,7 @@ describe('cluster card', () => {
   it('deletes a member; a cluster left with one member becomes an entry card', async () => {
     const { user } = show({ entries: members().slice(1), totalSecondsToday: 10_000 });
     await user.click(screen.getByText('Pokaż 2 składowych'));
-    const [first] = screen.getAllByRole('button', { name: 'Usuń składową' });
+    const [first] = screen.getAllByRole('button', { name: /^Usuń składową: / });
     await user.click(first);
     expect(appStore.getState().entries.map((e) => e.id)).toEqual(['b']);
     expect(appStore.getState().totalSecondsToday).toBe(10_000 - 50 * 60);
