@@ -122,10 +122,10 @@ describe('the timeline list', () => {
     expect(cards()).toEqual(['c', 'cluster_a']);
     const toggle = screen.getByRole('checkbox', { name: 'Work Clusters' });
     expect(toggle).toBeChecked();
-    expect(toggle.closest('.toggle-track')).toHaveClass('is-active');
+    expect(toggle.nextElementSibling).toHaveClass('toggle-track', 'is-active');
     await user.click(screen.getByText('Work Clusters'));
     expect(cards()).toEqual(['c', 'b', 'a']);
-    expect(toggle.closest('.toggle-track')).not.toHaveClass('is-active');
+    expect(toggle.nextElementSibling).not.toHaveClass('is-active');
   });
 
   it('with the billable filter joins entries split by a non-billable one', () => {
