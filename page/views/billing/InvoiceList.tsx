@@ -41,7 +41,7 @@ export function InvoiceList({ invoices, clients, onPdf, onEdit, onDelete }: Prop
                   className={
                     submitted
                       ? 'badge-success px-2 py-0.5 text-xs font-bold'
-                      : 'rounded-btn border border-amber-500/40 bg-amber-500/15 px-2 py-0.5 text-xs font-bold text-amber-700 dark:text-amber-300'
+                      : 'rounded-btn border border-amber-500/40 bg-amber-500/15 px-2 py-0.5 text-xs font-bold text-amber-800 dark:text-amber-300'
                   }
                 >
                   {submitted ? 'Wystawiona' : 'Robocza'}
