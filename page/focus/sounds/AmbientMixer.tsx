@@ -14,7 +14,8 @@ const NOT_CHOSEN = 'bg-surface-sec/60 text-muted hover:text-main';
 const TILE: Record<SoundState, string> = {
   off: NOT_CHOSEN,
   on: CHOSEN,
-  unavailable: 'bg-surface-sec/60 text-muted',
+  // Its focus ring stands clear of the dashed mark drawn inside the tile.
+  unavailable: 'bg-surface-sec/60 text-muted focus-visible:outline-offset-2',
 };
 
 export function AmbientMixer({ isPlaying }: { isPlaying: boolean }) {
