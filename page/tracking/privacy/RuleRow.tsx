@@ -37,6 +37,7 @@ export function RuleRow({ rule, place }: { rule: TrackingRule; place: number }) 
       <button
         type="button"
         title="Usuń regułę"
+        aria-label={`Usuń regułę: ${rule.appName}`}
         onClick={() => appStore.getState().removeRule(rule.id)}
         className="btn-stop flex h-9 w-9 items-center justify-center"
       >

@@ -132,13 +132,18 @@ export function ProjectCard({
         <div className="absolute right-3 top-3 flex gap-1 opacity-0 transition-opacity group-focus-within:opacity-100 group-hover:opacity-100">
           <button
             type="button"
-            aria-label="Edytuj"
+            aria-label={`Edytuj: ${project.name}`}
             onClick={onEdit}
             className="btn-secondary p-1.5"
           >
             <Pencil size={14} />
           </button>
-          <button type="button" aria-label="Usuń" onClick={onDelete} className="btn-danger p-1.5">
+          <button
+            type="button"
+            aria-label={`Usuń: ${project.name}`}
+            onClick={onDelete}
+            className="btn-danger p-1.5"
+          >
             <Trash2 size={14} />
           </button>
         </div>
