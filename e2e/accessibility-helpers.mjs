@@ -48,8 +48,8 @@ async function insideAny(page, target, selectors) {
  * Runs the rule set over the page as it stands once its animations have ended;
  * `scope` (a selector) limits it to a dialog, whose dimmed backdrop leaves the
  * page behind it out of use and out of the contrast reckoning.
- * Returns the blocking violations (as "rule: target — why" lines) and the
- * other findings ("rule: targets").
+ * Returns the blocking violations (as "rule: target — why" lines), those
+ * excused by the lists above, and the other findings ("rule: targets").
  */
 export async function checkScreen(page, scope) {
   await settled(page);
@@ -69,6 +69,7 @@ export async function checkScreen(page, scope) {
     [RULE_TAGS, scope ?? null],
   );
   const blocking = [];
+  const excusedHere = [];
   const others = [];
   for (const v of violations) {
     if (!BLOCKING_RULES.includes(v.id)) {
@@ -77,9 +78,10 @@ export async function checkScreen(page, scope) {
     }
     for (const [i, target] of v.targets.entries()) {
       const excused = [...CHARTS_AWAITING_NAMES, ...(v.id === 'color-contrast' ? FIXED_LOOK : [])];
-      if (await insideAny(page, target, excused)) continue;
-      blocking.push(`${v.id}: ${target} — ${v.summaries[i].split('\n').slice(1).join(' ').trim()}`);
+      const line = `${v.id}: ${target} — ${v.summaries[i].split('\n').slice(1).join(' ').trim()}`;
+      if (await insideAny(page, target, excused)) excusedHere.push(line);
+      else blocking.push(line);
     }
   }
-  return { blocking, others };
+  return { blocking, excused: excusedHere, others };
 }

@@ -145,6 +145,7 @@ const screens = [
     async (page) => {
       await page.keyboard.press('Escape');
       await page.getByRole('dialog').waitFor({ state: 'detached' });
+      await page.getByText('Zweryfikowane').nth(1).waitFor();
     },
   ],
   ['timeline, entries', (page) => page.getByText('Work Clusters', { exact: true }).click()],
@@ -215,6 +216,11 @@ const screens = [
       await page.keyboard.press('Escape');
       await page.getByTestId('day-drawer').waitFor({ state: 'detached' });
       await switchTo(page, 'projects');
+      // The budget's warning and overrun texts are on screen to be checked.
+      await page.getByText(/^Zużyto 9\d%$/).waitFor();
+      await page.getByText(/^Przekroczono o /).waitFor();
+      // Buttons repeated on every card say which card they act on.
+      await button(page, 'Usuń: Aplikacja mobilna').waitFor({ state: 'attached' });
     },
   ],
   ['project editor', (page) => button(page, 'Nowy Projekt').click()],
@@ -223,6 +229,7 @@ const screens = [
     async (page) => {
       await page.keyboard.press('Escape');
       await switchTo(page, 'clients');
+      await button(page, 'CSV: Żółw Studio').waitFor({ state: 'attached' });
     },
   ],
   ['client editor', (page) => button(page, '+ Dodaj Klienta').click()],
@@ -231,6 +238,7 @@ const screens = [
     async (page) => {
       await page.keyboard.press('Escape');
       await switchTo(page, 'invoices');
+      await button(page, 'Zapisz do PDF: FV 2/03/25').waitFor({ state: 'attached' });
     },
   ],
   ['invoice editor', (page) => button(page, '+ Wystaw Fakturę').click()],
@@ -248,6 +256,7 @@ const screens = [
       await switchTo(page, 'analytics');
       await page.getByTestId('analytics-view').getByTestId('card-total').waitFor();
       await page.getByText('Kalendarz Jakości Pracy (Vertical)').waitFor({ timeout: 30_000 });
+      await page.getByTestId('quality-block').first().waitFor();
     },
   ],
   ['weekly review', (page) => switchTo(page, 'weekly')],
@@ -278,9 +287,9 @@ for (const theme of ['light', 'dark']) {
       const findings = new Map();
       for (const [name, reach, scope] of screens) {
         await reach(page);
-        const { blocking: bad, others } = await checkScreen(page, scope);
+        const { blocking: bad, excused, others } = await checkScreen(page, scope);
         blocking.push(...bad.map((line) => `${name}: ${line}`));
-        if (process.env.OSTREV_A11Y_TRACE) console.log(theme, name, bad, others);
+        for (const line of excused) console.log(`[${theme}] excused on ${name}: ${line}`);
         for (const o of others) findings.set(o, [...(findings.get(o) ?? []), name]);
       }
       for (const [finding, where] of findings)
