@@ -49,7 +49,7 @@ test('create, edit, phase marks, search and delete reach the stored document', a
       .getByPlaceholder('np. Analiza, Projektowanie, Wdrożenie')
       .fill('Analiza, ,Wdrożenie ');
     await editor.getByPlaceholder('np. sklep, koszyk, checkout').fill(' Foo , BAR,, baz ');
-    await editor.getByRole('radio', { name: 'bg-teal-500' }).click();
+    await editor.getByRole('radio', { name: 'Morski' }).click();
     await editor.getByRole('button', { name: 'Dodaj Projekt' }).click();
     await editor.waitFor({ state: 'detached' });
     await waitForStored(page, (s) => s.projects.length === 3);

@@ -14,8 +14,8 @@ const NOT_CHOSEN = 'bg-surface-sec/60 text-muted hover:text-main';
 const TILE: Record<SoundState, string> = {
   off: NOT_CHOSEN,
   on: CHOSEN,
-  unavailable:
-    'bg-surface-sec/60 text-muted outline-dashed outline-1 -outline-offset-1 outline-amber-500/60',
+  // Its focus ring stands clear of the dashed mark drawn inside the tile.
+  unavailable: 'bg-surface-sec/60 text-muted focus-visible:outline-offset-2',
 };
 
 export function AmbientMixer({ isPlaying }: { isPlaying: boolean }) {
@@ -31,7 +31,7 @@ export function AmbientMixer({ isPlaying }: { isPlaying: boolean }) {
         <Volume2 size={18} className="text-blue-500" />
         <span className="text-sm font-bold text-main">Dźwięki Tła (Ambient)</span>
         {!isPlaying && (
-          <span className="rounded-btn bg-amber-500/15 px-2 py-0.5 text-[10px] font-bold uppercase text-amber-500">
+          <span className="rounded-btn bg-amber-500/15 px-2 py-0.5 text-[10px] font-bold uppercase text-amber-700 dark:text-amber-400">
             Wstrzymane
           </span>
         )}
@@ -54,7 +54,7 @@ export function AmbientMixer({ isPlaying }: { isPlaying: boolean }) {
                 {sound.label}
               </span>
               {silent ? (
-                <span className="flex min-w-0 flex-1 items-center gap-2 text-xs font-semibold text-amber-600 dark:text-amber-400">
+                <span className="flex min-w-0 flex-1 items-center gap-2 text-xs font-semibold text-amber-700 dark:text-amber-400">
                   <VolumeOff size={14} className="shrink-0" aria-hidden />
                   <span className="truncate">{UNAVAILABLE_TEXT}</span>
                 </span>
@@ -123,14 +123,22 @@ export function AmbientMixer({ isPlaying }: { isPlaying: boolean }) {
                 aria-describedby={state === 'unavailable' ? `sound-note-${sound.id}` : undefined}
                 data-sound={sound.id}
                 data-state={state}
-                className={`flex min-w-0 flex-col rounded-btn px-3 py-2.5 text-left text-sm font-semibold transition-colors ${TILE[state]}`}
+                className={`relative flex min-w-0 flex-col rounded-btn px-3 py-2.5 text-left text-sm font-semibold transition-colors ${TILE[state]}`}
                 onClick={() => toggle(sound.id)}
               >
+                {/* The dashed mark is drawn inside, leaving the tile's own outline to the focus ring. */}
+                {state === 'unavailable' && (
+                  <span
+                    aria-hidden
+                    data-testid="unavailable-mark"
+                    className="pointer-events-none absolute inset-0 rounded-btn outline-dashed outline-1 -outline-offset-1 outline-amber-500/60"
+                  />
+                )}
                 <span className="truncate">{sound.label}</span>
                 {state === 'unavailable' && (
                   <span
                     id={`sound-note-${sound.id}`}
-                    className="truncate text-[10px] font-bold uppercase tracking-wide text-amber-600 dark:text-amber-400"
+                    className="truncate text-[10px] font-bold uppercase tracking-wide text-amber-700 dark:text-amber-400"
                   >
                     {UNAVAILABLE_TEXT}
                   </span>

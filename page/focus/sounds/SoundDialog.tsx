@@ -45,9 +45,10 @@ export function SoundDialog() {
         Skomponuj własne tło dźwiękowe. Ustawienia zapisują się automatycznie.
       </p>
       {/* As tall as it may grow, whatever the tab or the mix holds: the centred
-          panel then keeps its place, and the tabs stay under the pointer. */}
+          panel then keeps its place, and the tabs stay under the pointer. Its
+          edges reach a little past the content so that focus rings are not cut. */}
       <div
-        className="custom-scrollbar h-[60vh] overflow-y-auto pr-1"
+        className="custom-scrollbar -ml-1 -mt-1 h-[60vh] overflow-y-auto pl-1 pr-1 pt-1"
         data-testid="sound-mixer-area"
       >
         <AmbientMixer key={opening} isPlaying />

@@ -54,7 +54,8 @@ describe('tracking and the day', () => {
   it('the billable switch reports clicks and shows its state', () => {
     const onToggle = vi.fn();
     draw(true, onToggle);
-    const track = screen.getByTestId('billable-switch');
+    const track = screen.getByRole('switch', { name: 'Tylko Płatne' });
+    expect(track).toBe(screen.getByTestId('billable-switch'));
     expect(track).toHaveClass('toggle-track', 'is-active');
     fireEvent.click(screen.getByText('Tylko Płatne'));
     expect(onToggle).not.toHaveBeenCalled();

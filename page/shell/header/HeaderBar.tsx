@@ -41,13 +41,18 @@ export function HeaderBar({ showOnlyBillable, onToggleBillableFilter }: Props) {
       </div>
       <div className="flex flex-wrap items-center gap-2.5 lg:flex-nowrap">
         <div className="hidden items-center gap-2 border-r border-white/10 pr-2.5 sm:flex">
-          <span className="whitespace-nowrap text-[10px] uppercase tracking-wider text-muted">
+          {/* The caption names the switch for screen readers; only the track takes clicks. */}
+          <span
+            id="billable-only-caption"
+            className="whitespace-nowrap text-[10px] uppercase tracking-wider text-muted"
+          >
             Tylko Płatne
           </span>
           <button
             type="button"
             role="switch"
             aria-checked={showOnlyBillable}
+            aria-labelledby="billable-only-caption"
             data-testid="billable-switch"
             onClick={onToggleBillableFilter}
             className={`toggle-track relative h-4 w-8 ${showOnlyBillable ? 'is-active' : ''}`}

@@ -11,7 +11,7 @@ interface Props {
 /** The look shared by the identity and onboarding screens. */
 export function ScreenFrame({ heading, text, children }: Props) {
   return (
-    <div className="relative flex min-h-screen items-center justify-center overflow-hidden bg-zinc-50 p-4 font-sans dark:bg-[#0f0f0f]">
+    <main className="relative flex min-h-screen items-center justify-center overflow-hidden bg-zinc-50 p-4 font-sans dark:bg-[#0f0f0f]">
       {/* Drawn as radial gradients: the light theme squares every rounded corner. */}
       <div className="pointer-events-none absolute -left-48 -top-48 h-[36rem] w-[36rem] bg-[radial-gradient(circle,rgba(168,85,247,0.22)_0%,transparent_65%)]" />
       <div className="pointer-events-none absolute -bottom-48 -right-48 h-[36rem] w-[36rem] bg-[radial-gradient(circle,rgba(59,130,246,0.22)_0%,transparent_65%)]" />
@@ -30,7 +30,7 @@ export function ScreenFrame({ heading, text, children }: Props) {
         </div>
         {children}
       </motion.div>
-    </div>
+    </main>
   );
 }
 

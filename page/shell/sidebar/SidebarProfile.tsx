@@ -72,6 +72,7 @@ export function SidebarProfile() {
       <button
         type="button"
         title={editing ? undefined : 'Edytuj profil'}
+        aria-label={editing ? 'Zapisz profil' : undefined}
         onClick={editing ? save : startEditing}
         className="pomodoro-btn p-1.5"
       >

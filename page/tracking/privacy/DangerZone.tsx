@@ -31,7 +31,7 @@ function hardReset(): void {
 export function DangerZone() {
   return (
     <section className="rounded-panel border border-red-500/30 bg-red-500/5 p-6">
-      <div className="mb-3 flex items-center gap-2 text-red-500">
+      <div className="mb-3 flex items-center gap-2 text-red-700 dark:text-red-400">
         <ShieldAlert size={20} />
         <h2 className="font-bold">Danger Zone (Oczyszczanie danych)</h2>
       </div>

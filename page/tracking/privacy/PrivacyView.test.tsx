@@ -45,6 +45,9 @@ describe('rules', () => {
     fireEvent.change(slack, { target: { value: 'obfuscate_window_title' } });
     expect(appStore.getState().rules[0].action).toBe('obfuscate_window_title');
     expect(screen.getByRole('combobox', { name: 'Slack' }).className).not.toMatch(/red|blue/);
+    expect(screen.getByRole('button', { name: 'Usuń regułę: Steam' })).toBe(
+      within(rows()[1]).getByTitle('Usuń regułę'),
+    );
     fireEvent.click(within(rows()[1]).getByTitle('Usuń regułę'));
     expect(appStore.getState().rules.map((r) => r.appName)).toEqual(['Slack']);
   });

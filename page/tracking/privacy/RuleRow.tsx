@@ -5,8 +5,8 @@ import { RULE_ACTION_CHOICES, actionTone } from './rule-list';
 
 // Important colours, so the frame keeps its meaning under the light theme's flat borders.
 const toneClass = {
-  danger: '!border-red-500/60 !text-red-500',
-  info: '!border-blue-500/60 !text-blue-500',
+  danger: '!border-red-500/60 !text-red-700 dark:!text-red-400',
+  info: '!border-blue-500/60 !text-blue-700 dark:!text-blue-400',
   neutral: '',
 } as const;
 
@@ -37,6 +37,7 @@ export function RuleRow({ rule, place }: { rule: TrackingRule; place: number }) 
       <button
         type="button"
         title="Usuń regułę"
+        aria-label={`Usuń regułę: ${rule.appName}`}
         onClick={() => appStore.getState().removeRule(rule.id)}
         className="btn-stop flex h-9 w-9 items-center justify-center"
       >

@@ -64,6 +64,7 @@ export function ClientList({ clients, onPdf, onCsv, onEdit, onDelete }: Props) {
               <button
                 type="button"
                 title="Eksportuj Timesheet (PDF)"
+                aria-label={`PDF: ${c.name}`}
                 onClick={() => onPdf(c)}
                 className={`btn-secondary ${action}`}
               >
@@ -72,6 +73,7 @@ export function ClientList({ clients, onPdf, onCsv, onEdit, onDelete }: Props) {
               <button
                 type="button"
                 title="Eksportuj Timesheet (CSV)"
+                aria-label={`CSV: ${c.name}`}
                 onClick={() => onCsv(c)}
                 className={`btn-secondary ${action}`}
               >
@@ -81,6 +83,7 @@ export function ClientList({ clients, onPdf, onCsv, onEdit, onDelete }: Props) {
               <button
                 type="button"
                 title="Edytuj"
+                aria-label={`Edytuj: ${c.name}`}
                 onClick={() => onEdit(c)}
                 className={`btn-secondary ${action}`}
               >
@@ -89,6 +92,7 @@ export function ClientList({ clients, onPdf, onCsv, onEdit, onDelete }: Props) {
               <button
                 type="button"
                 title="Usuń"
+                aria-label={`Usuń: ${c.name}`}
                 onClick={() => onDelete(c)}
                 className={`btn-danger ${action}`}
               >

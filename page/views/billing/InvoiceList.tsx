@@ -41,7 +41,7 @@ export function InvoiceList({ invoices, clients, onPdf, onEdit, onDelete }: Prop
                   className={
                     submitted
                       ? 'badge-success px-2 py-0.5 text-xs font-bold'
-                      : 'rounded-btn border border-amber-500/40 bg-amber-500/15 px-2 py-0.5 text-xs font-bold text-amber-700 dark:text-amber-300'
+                      : 'rounded-btn border border-amber-500/40 bg-amber-500/15 px-2 py-0.5 text-xs font-bold text-amber-800 dark:text-amber-300'
                   }
                 >
                   {submitted ? 'Wystawiona' : 'Robocza'}
@@ -55,6 +55,7 @@ export function InvoiceList({ invoices, clients, onPdf, onEdit, onDelete }: Prop
               <div className="flex items-center gap-2 opacity-0 transition-opacity focus-within:opacity-100 group-hover:opacity-100">
                 <button
                   type="button"
+                  aria-label={`Zapisz do PDF: ${inv.number}`}
                   onClick={() => onPdf(inv)}
                   className={`btn-primary ${action}`}
                 >
@@ -62,6 +63,7 @@ export function InvoiceList({ invoices, clients, onPdf, onEdit, onDelete }: Prop
                 </button>
                 <button
                   type="button"
+                  aria-label={`Edytuj: ${inv.number}`}
                   onClick={() => onEdit(inv)}
                   className={`btn-secondary ${action}`}
                 >
@@ -69,6 +71,7 @@ export function InvoiceList({ invoices, clients, onPdf, onEdit, onDelete }: Prop
                 </button>
                 <button
                   type="button"
+                  aria-label={`Usuń: ${inv.number}`}
                   onClick={() => onDelete(inv)}
                   className={`btn-danger ${action}`}
                 >

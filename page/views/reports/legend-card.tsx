@@ -12,7 +12,7 @@ interface Props {
 
 export function LegendCard({ icon, color, bg, border, title, desc }: Props) {
   return (
-    <div className={`rounded-xl border px-3 py-2 ${bg} ${border}`}>
+    <div className={`rounded-xl border px-3 py-2 ${bg} ${border}`} data-testid="legend-card">
       <p className={`flex items-center gap-1 text-xs font-bold ${color}`}>
         {icon} {title}
       </p>

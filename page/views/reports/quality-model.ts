@@ -53,6 +53,14 @@ const BLOCK_COLORS: Record<WorkKind, string> = {
   Mieszane: 'bg-zinc-400 dark:bg-zinc-600',
 };
 
+/** The blocks' lettering: white on these colours falls below 4.5:1, except on the dark grey. */
+export const BLOCK_TEXT: Record<WorkKind, string> = {
+  Skupienie: 'text-zinc-950',
+  Komunikacja: 'text-zinc-950',
+  Rozpraszacze: 'text-zinc-950',
+  Mieszane: 'text-zinc-950 dark:text-white',
+};
+
 /** An entry starting less than this after a block's end still joins it. */
 const JOIN_GAP_MS = 5 * 60_000;
 

@@ -6,6 +6,7 @@ import { LegendCard } from './legend-card';
 import { Panel } from './panel';
 import {
   activityWidth,
+  BLOCK_TEXT,
   isDistraction,
   realDurationText,
   type QualityCalendar,
@@ -101,6 +102,10 @@ export function WorkQualityCalendar({ calendar }: { calendar: QualityCalendar | 
       <div
         className="custom-scrollbar mt-2 h-[600px] overflow-y-auto pr-1"
         data-testid="quality-scroll"
+        // A tab stop of its own, so that the keys scroll the day too.
+        tabIndex={0}
+        role="region"
+        aria-label="Oś dnia jakości pracy"
       >
         <div className="relative" style={{ minHeight: `${span * 50}px`, height: `${span * 50}px` }}>
           {hours.map((h) => (
@@ -120,7 +125,7 @@ export function WorkQualityCalendar({ calendar }: { calendar: QualityCalendar | 
                 <div
                   key={i}
                   data-testid="quality-block"
-                  className={`absolute inset-x-0 overflow-hidden rounded-md px-1.5 text-[10px] font-bold text-white ${b.colorClass}`}
+                  className={`absolute inset-x-0 overflow-hidden rounded-md px-1.5 text-[10px] font-bold ${BLOCK_TEXT[b.type]} ${b.colorClass}`}
                   style={at(b.topPercent, b.heightPercent)}
                 >
                   {b.isHighWaste && (

@@ -6,6 +6,7 @@ import type { Project, Tag, Task } from '../../store/records';
 import { Marker, ProjectBadge } from './card-parts';
 import {
   cardDurationText,
+  deleteEntryName,
   clusterRangeText,
   clusterTaskText,
   isFullyVerified,
@@ -95,7 +96,7 @@ function ClusterCardImpl({ cluster, projects, tasks, tags }: ClusterCardProps) {
                 <button
                   type="button"
                   title="Usuń składową"
-                  aria-label="Usuń składową"
+                  aria-label={deleteEntryName(member, true)}
                   className="shrink-0 text-zinc-400 opacity-0 transition-opacity hover:text-red-400 focus:opacity-100 group-hover:opacity-100"
                   onClick={() => appStore.getState().deleteEntry(member.id)}
                 >

@@ -71,7 +71,7 @@ describe('entry card content', () => {
     expect(q.queryByRole('switch')).toBeNull();
     expect(q.getByRole('button', { name: 'Zaakceptuj' })).toBeInTheDocument();
     expect(q.getByRole('combobox', { name: 'Dodaj regułę do tej aplikacji' })).toBeInTheDocument();
-    expect(q.getByRole('button', { name: 'Usuń wpis' })).toBeInTheDocument();
+    expect(q.getByRole('button', { name: /^Usuń wpis: / })).toBeInTheDocument();
   });
 
   it('labels a break and offers neither the switch nor the selects', () => {
@@ -79,7 +79,7 @@ describe('entry card content', () => {
     expect(q.getByText('Czas Przerwy')).toBeInTheDocument();
     expect(q.queryByRole('switch')).toBeNull();
     expect(q.queryByRole('combobox', { name: 'Projekt' })).toBeNull();
-    expect(q.getByRole('button', { name: 'Usuń wpis' })).toBeInTheDocument();
+    expect(q.getByRole('button', { name: /^Usuń wpis: / })).toBeInTheDocument();
   });
 
   it('shows a verified entry with its mark instead of the accept button', () => {
@@ -207,7 +207,7 @@ describe('entry card actions change the store', () => {
       totalSecondsToday: 600,
       syncedReports: [buildReport({ entries: [entry({ id: 'a' })] })],
     });
-    await user.click(q.getByRole('button', { name: 'Usuń wpis' }));
+    await user.click(q.getByRole('button', { name: /^Usuń wpis: / }));
     expect(appStore.getState().entries).toEqual([]);
     expect(appStore.getState().totalSecondsToday).toBe(0);
     expect(archived('a')).toBeDefined();

@@ -7,6 +7,7 @@ import { Marker, ProjectBadge, Switch } from './card-parts';
 import {
   appBadge,
   cardDurationText,
+  deleteEntryName,
   entryTaskText,
   findProject,
   phaseOptions,
@@ -20,8 +21,9 @@ import { RuleSelect } from './rule-select';
 const ACCEPT_SLOT = 'inline-flex h-7 min-w-[7rem] items-center whitespace-nowrap';
 
 export function EntryMarker({ entry }: { entry: TimeEntry }) {
+  // The 700 shade: white badge letters on the lighter greens fall below 4.5:1.
   const look = entry.userVerified
-    ? 'border-emerald-500 bg-emerald-500 text-white'
+    ? 'border-emerald-700 bg-emerald-700 text-white'
     : 'border-zinc-300 bg-white text-zinc-700 dark:border-white/20 dark:bg-zinc-900 dark:text-zinc-200';
   return <Marker className={look}>{appBadge(entry.application)}</Marker>;
 }
@@ -132,7 +134,9 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
         {/* One box for both states, as tall as the button and as wide as the
             wider of the two, so that accepting never reflows the footer. */}
         {entry.userVerified ? (
-          <span className={`${ACCEPT_SLOT} gap-1 text-xs font-bold text-emerald-500`}>
+          <span
+            className={`${ACCEPT_SLOT} gap-1 text-xs font-bold text-emerald-700 dark:text-emerald-400`}
+          >
             <Check size={14} /> Zweryfikowane
           </span>
         ) : (
@@ -149,7 +153,7 @@ function EntryCardImpl({ entry, projects, tasks, tags }: EntryCardProps) {
           <button
             type="button"
             title="Usuń wpis"
-            aria-label="Usuń wpis"
+            aria-label={deleteEntryName(entry)}
             className="btn-danger p-1.5"
             onClick={() => appStore.getState().deleteEntry(entry.id)}
           >

@@ -1,4 +1,5 @@
 import {
+  deleteEntryName,
   appBadge,
   applicationLines,
   billablePercent,
@@ -286,6 +287,29 @@ describe('duration and time texts', () => {
     ['Tnot-a-date', local(23, 59), 'Tnot-a-date - 23:59'],
   ])('%s to %s reads %s', (start, end, text) => {
     expect(timeRangeText(start, end)).toBe(text);
+  });
+});
+
+describe('delete buttons among many', () => {
+  const local = (h: number, m: number) => new Date(2025, 2, 7, h, m).toISOString();
+  const at = { startTime: local(9, 5), endTime: local(9, 35) };
+  it.each<[string, Partial<TimeEntry>, boolean, string]>([
+    ['a tracked entry', { windowTitle: 'main.ts' }, false, 'Usuń wpis: main.ts, 09:05 - 09:35'],
+    ['an entry without a title', { windowTitle: '  ' }, false, 'Usuń wpis: Code, 09:05 - 09:35'],
+    [
+      'a private entry, its title kept hidden',
+      { category: 'untracked', windowTitle: 'Bank — saldo' },
+      false,
+      'Usuń wpis: Czas Niekodowany (Prywatny), 09:05 - 09:35',
+    ],
+    [
+      'a private cluster member, whose title the list shows',
+      { category: 'untracked', windowTitle: 'Rozmowa' },
+      true,
+      'Usuń składową: Rozmowa, 09:05 - 09:35',
+    ],
+  ])('%s', (_, fields, member, name) => {
+    expect(deleteEntryName(entry({ ...fields, ...at }), member)).toBe(name);
   });
 });
 

@@ -194,6 +194,20 @@ export function timeRangeText(start: string, end: string): string {
   return `${timePointText(start)} - ${timePointText(end)}`;
 }
 
+/**
+ * What the delete buttons say to a screen reader, among many alike: the entry's
+ * title and times. A private entry is named as its card shows it, keeping its
+ * window title hidden.
+ */
+export function deleteEntryName(entry: TimeEntry, member = false): string {
+  const what =
+    entry.category === 'untracked' && !member
+      ? 'Czas Niekodowany (Prywatny)'
+      : entry.windowTitle.trim() || entry.application;
+  const label = member ? 'Usuń składową' : 'Usuń wpis';
+  return `${label}: ${what}, ${timeRangeText(entry.startTime, entry.endTime)}`;
+}
+
 const BADGES: Record<string, string> = {
   'Adobe Photoshop': 'ps',
   Figma: 'fg',

@@ -68,7 +68,10 @@ export function StatCards() {
         >
           {formatClock(totalSecondsToday)}
         </p>
-        <p className="mt-1 text-[10px] font-bold text-emerald-500" data-testid="stat-billable">
+        <p
+          className="mt-1 text-[10px] font-bold text-emerald-700 dark:text-emerald-400"
+          data-testid="stat-billable"
+        >
           {billablePercent(sums.billableSeconds, totalSecondsToday) + '% BILLABLE'}
         </p>
       </StatCard>

@@ -122,10 +122,10 @@ describe('the timeline list', () => {
     expect(cards()).toEqual(['c', 'cluster_a']);
     const toggle = screen.getByRole('checkbox', { name: 'Work Clusters' });
     expect(toggle).toBeChecked();
-    expect(toggle.closest('.toggle-track')).toHaveClass('is-active');
+    expect(toggle.nextElementSibling).toHaveClass('toggle-track', 'is-active');
     await user.click(screen.getByText('Work Clusters'));
     expect(cards()).toEqual(['c', 'b', 'a']);
-    expect(toggle.closest('.toggle-track')).not.toHaveClass('is-active');
+    expect(toggle.nextElementSibling).not.toHaveClass('is-active');
   });
 
   it('with the billable filter joins entries split by a non-billable one', () => {
@@ -229,7 +229,7 @@ describe('cluster card', () => {
   it('deletes a member; a cluster left with one member becomes an entry card', async () => {
     const { user } = show({ entries: members().slice(1), totalSecondsToday: 10_000 });
     await user.click(screen.getByText('Pokaż 2 składowych'));
-    const [first] = screen.getAllByRole('button', { name: 'Usuń składową' });
+    const [first] = screen.getAllByRole('button', { name: /^Usuń składową: / });
     await user.click(first);
     expect(appStore.getState().entries.map((e) => e.id)).toEqual(['b']);
     expect(appStore.getState().totalSecondsToday).toBe(10_000 - 50 * 60);

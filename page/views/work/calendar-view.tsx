@@ -27,7 +27,7 @@ function DayCell({
   onOpen: () => void;
 }) {
   const { lines, more } = record ? cellLines(record) : { lines: [], more: 0 };
-  const number = today ? 'btn-primary' : thisMonth ? 'text-main' : 'text-muted/50';
+  const number = today ? 'btn-primary' : thisMonth ? 'text-main' : 'text-muted/85';
   return (
     <div
       role="button"

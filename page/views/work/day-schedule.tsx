@@ -19,7 +19,7 @@ export function DayScale() {
             style={{ top: (hour * 60 + minute) * PX_PER_MINUTE }}
           >
             <span
-              className={`absolute left-0 w-16 -translate-y-[10px] pr-2 text-right text-[10px] ${full ? 'font-bold text-main/80' : 'text-muted/60'}`}
+              className={`absolute left-0 w-16 -translate-y-[10px] pr-2 text-right text-[10px] ${full ? 'font-bold text-main/80' : 'text-muted/85'}`}
             >
               {two(hour)}:{two(minute)}
             </span>

@@ -11,9 +11,10 @@ import {
   type ProjectTime,
 } from './projects-model';
 
+// Darker shades in the light theme: the 500s are below 4.5:1 on white.
 const TONE_TEXT: Record<BudgetTone, string> = {
-  over: 'text-red-500',
-  warning: 'text-amber-500',
+  over: 'text-red-700 dark:text-red-400',
+  warning: 'text-amber-700 dark:text-amber-400',
   normal: 'text-main',
 };
 const TONE_BAR: Record<BudgetTone, string> = {
@@ -44,7 +45,7 @@ function Budget({ project, time }: { project: Project; time: ProjectTime }) {
         />
       </div>
       <p
-        className={`whitespace-pre-line text-xs ${block.tone === 'over' ? 'text-red-500' : 'text-muted'}`}
+        className={`whitespace-pre-line text-xs ${block.tone === 'over' ? TONE_TEXT.over : 'text-muted'}`}
       >
         {block.note}
         {block.forecast !== undefined && ` ${block.forecast}`}
@@ -131,13 +132,18 @@ export function ProjectCard({
         <div className="absolute right-3 top-3 flex gap-1 opacity-0 transition-opacity group-focus-within:opacity-100 group-hover:opacity-100">
           <button
             type="button"
-            aria-label="Edytuj"
+            aria-label={`Edytuj: ${project.name}`}
             onClick={onEdit}
             className="btn-secondary p-1.5"
           >
             <Pencil size={14} />
           </button>
-          <button type="button" aria-label="Usuń" onClick={onDelete} className="btn-danger p-1.5">
+          <button
+            type="button"
+            aria-label={`Usuń: ${project.name}`}
+            onClick={onDelete}
+            className="btn-danger p-1.5"
+          >
             <Trash2 size={14} />
           </button>
         </div>

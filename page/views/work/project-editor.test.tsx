@@ -17,3 +17,21 @@ it('Enter on a name of blanks saves nothing and keeps the editor open', () => {
   expect(screen.getByTestId('project-editor')).toBeInTheDocument();
   expect(appStore.getState().projects).toEqual([]);
 });
+
+it('names each colour swatch by its colour in Polish, one name per swatch', () => {
+  render(<ProjectsView />);
+  fireEvent.click(screen.getByRole('button', { name: /Nowy Projekt/ }));
+  const group = screen.getByRole('radiogroup', { name: 'Kolor Identyfikacyjny' });
+  const names = Array.from(group.querySelectorAll('[role=radio]'), (r) =>
+    r.getAttribute('aria-label'),
+  );
+  expect(names).toHaveLength(14);
+  expect(new Set(names).size).toBe(14);
+  for (const name of names) expect(name).not.toMatch(/bg-|#/);
+  fireEvent.click(screen.getByRole('radio', { name: 'Szmaragdowy' }));
+  expect(screen.getByRole('radio', { name: 'Szmaragdowy' })).toHaveAttribute(
+    'aria-checked',
+    'true',
+  );
+  expect(screen.getByRole('radio', { name: 'Szmaragdowy' })).toHaveClass('bg-emerald-500');
+});

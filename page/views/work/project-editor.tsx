@@ -5,7 +5,7 @@ import { motion } from 'motion/react';
 import { Check, X } from 'lucide-react';
 import { usePanelKeyboard } from '../../shell/layout/use-panel-keyboard';
 import type { Client } from '../../store/records';
-import { colorSwatches } from './project-palette';
+import { colorSwatches, swatchNames } from './project-palette';
 import {
   chooseClient,
   currencyMark,
@@ -216,7 +216,7 @@ export function ProjectEditor({
                   type="button"
                   role="radio"
                   aria-checked={form.color === c}
-                  aria-label={c}
+                  aria-label={swatchNames[c]}
                   onClick={() => set('color', c)}
                   className={`flex h-7 w-7 items-center justify-center rounded-full border border-zinc-300 dark:border-white/20 ${c}`}
                 >
