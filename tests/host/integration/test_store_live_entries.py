@@ -4,8 +4,11 @@ moved into hour parts by the first change; a Billable switch then writes only
 its entry's hour; a restart reads the very same document, and the end of the
 day moves every live hour into the archive, its backup what the page holds."""
 
+import contextlib
 import json
 import os
+import random
+import signal
 import sys
 import time
 import unittest
@@ -116,6 +119,30 @@ class LiveEntriesInParts(unittest.TestCase):
             self.assertEqual(state["syncedReports"][1:], archive)
             self.assertEqual(page.errors, [])
             self.assertEqual(second.stop(), 0, second.output())
+
+    def test_a_sigkill_while_an_older_store_moves_into_hours_leaves_it_whole(self):
+        rng = random.Random(int(os.environ.get("OSTREV_STORE_SEED", "34")))
+        with hostlib.Session() as session:
+            today = int((time.time() - FIXTURE_EPOCH) // 86400)
+            seeded = document(entries=open_days(DAYS, PER_DAY, newest_day=today))
+            moved = 0
+            for run in range(6):
+                for suffix in ("", "-wal", "-shm"):
+                    with contextlib.suppress(FileNotFoundError):
+                        os.remove(storelib.store_path(session.home) + suffix)
+                seed_store(session.home, [("document", 0, seeded)])
+                host = session.start_host()
+                host.page()
+                # The page's first change moves the list into hours about now.
+                time.sleep(rng.uniform(0, 1.5))
+                os.kill(host.pid, signal.SIGKILL)
+                host.wait_exit()
+                host.kill()
+                # Either the older form as it was, or the parts written whole.
+                self.assertEqual(storelib.integrity(session.home), "ok", f"run {run}")
+                self.assertEqual(storelib.document_text(session.home), seeded, f"run {run}")
+                moved += storelib.ORDER_PART in rows(session.home)
+            print(f"moved into hours before the kill in {moved} of 6 runs", file=sys.stderr)
 
 
 if __name__ == "__main__":
