@@ -132,9 +132,9 @@ class LiveEntriesInParts(unittest.TestCase):
                         os.remove(storelib.store_path(session.home) + suffix)
                 seed_store(session.home, [("document", 0, seeded)])
                 host = session.start_host()
-                host.page()
-                # The page's first change moves the list into hours about now.
-                time.sleep(rng.uniform(0, 1.5))
+                # From before the page has read the store to after its first
+                # change has moved the list into hours.
+                time.sleep(rng.uniform(0.3, 6.0))
                 os.kill(host.pid, signal.SIGKILL)
                 host.wait_exit()
                 host.kill()
