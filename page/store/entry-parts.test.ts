@@ -144,6 +144,11 @@ describe('the live entries in parts', () => {
       { put: [ORDER_PART, hour(0, 17)], remove: [] },
     ],
     [
+      'a tracked entry in front, of the hour the list begins with',
+      (a) => a().setEntries((l) => [{ ...liveEntry(0, 299), id: 't_new' }, ...l]),
+      { put: [ORDER_PART, hour(0, 16)], remove: [] },
+    ],
+    [
       'a timesheet entry for an earlier day, in front',
       (a) => a().addManualEntry('2025-03-03', 30, 'p_1'),
       { put: [ORDER_PART, hour(4, 11)], remove: [] },
@@ -167,7 +172,12 @@ describe('the live entries in parts', () => {
     // An hour holds some thirty entries: a change writes a hundredth of the document.
     expect(bytesWritten(host)).toBeLessThan(whole / 50);
     expect(joinParts(host.list())).toBe(serializeDocument(a()));
-    expect(createAppStore(null, host).store.getState().entries).toEqual(a().entries);
+    // A restart reads the same list and knows the parts hold it: its first change writes nothing.
+    const again = createAppStore(null, host).store;
+    expect(again.getState().entries).toEqual(a().entries);
+    again.getState().setCurrency('PLN');
+    await settle();
+    expect(host.writes).toHaveLength(1);
   });
 
   it('the end of the day moves every live hour into the archive in one write', async () => {

@@ -24,17 +24,25 @@ export function entryPartName(group: string): string {
 
 interface Grouping {
   groups: Map<string, TimeEntry[]>;
+  runs: Run[];
   order: string;
 }
 
-function regroup(entries: TimeEntry[], before: Map<string, TimeEntry[]>): Grouping {
-  const groups = new Map<string, TimeEntry[]>();
-  const runs: Run[] = [];
+function runsOf(entries: TimeEntry[], runs: Run[] = []): Run[] {
   let run: Run | null = null;
   for (const entry of entries) {
     const group = entryGroup(entry);
     if (run && run[0] === group) run[1]++;
     else runs.push((run = [group, 1]));
+  }
+  return runs;
+}
+
+function regroup(entries: TimeEntry[], before: Map<string, TimeEntry[]>): Grouping {
+  const groups = new Map<string, TimeEntry[]>();
+  const runs = runsOf(entries);
+  for (const entry of entries) {
+    const group = entryGroup(entry);
     const list = groups.get(group);
     if (list) list.push(entry);
     else groups.set(group, [entry]);
@@ -44,7 +52,7 @@ function regroup(entries: TimeEntry[], before: Map<string, TimeEntry[]>): Groupi
     const old = before.get(group);
     if (old && sameItems(old, list)) groups.set(group, old);
   }
-  return { groups, order: JSON.stringify(runs) };
+  return { groups, runs, order: JSON.stringify(runs) };
 }
 
 function sameItems(a: TimeEntry[], b: TimeEntry[]): boolean {
@@ -77,7 +85,33 @@ function editedInPlace(prev: TimeEntry[], next: TimeEntry[], before: Grouping): 
     if (at < 0) return null;
     list[at] = next[i]!;
   }
-  return groups ? { groups, order: before.order } : before;
+  return groups ? { ...before, groups } : before;
+}
+
+/** The most entries put in front at once that are taken in without a regrouping. */
+const FEW = 64;
+
+/**
+ * The grouping after a few entries were put in front of the list as it was
+ * (a tracked entry, a timesheet entry), or null when the list changed otherwise.
+ */
+function prepended(prev: TimeEntry[], next: TimeEntry[], before: Grouping): Grouping | null {
+  const added = next.length - prev.length;
+  if (added < 1 || added > FEW) return null;
+  for (let i = 0; i < prev.length; i++) if (next[added + i] !== prev[i]) return null;
+  const fresh = next.slice(0, added);
+  const groups = new Map(before.groups);
+  for (let i = added - 1; i >= 0; i--) {
+    const group = entryGroup(fresh[i]!);
+    groups.set(group, [fresh[i]!, ...(groups.get(group) ?? [])]);
+  }
+  const runs = runsOf(fresh);
+  const last = runs[runs.length - 1]!;
+  const [first, ...rest] = before.runs;
+  if (first && first[0] === last[0]) runs[runs.length - 1] = [last[0], last[1] + first[1]];
+  else if (first) runs.push(first);
+  for (const run of rest) runs.push(run);
+  return { groups, runs, order: JSON.stringify(runs) };
 }
 
 /** A part whose stored text is not known to match any list: rewritten at the next write. */
@@ -97,7 +131,7 @@ export interface EntryPut {
 /** What the host holds of the live entries, and the parts a new list needs written. */
 export class EntryPartPlanner {
   private seen: TimeEntry[] | null = null;
-  private grouping: Grouping = { groups: new Map(), order: '[]' };
+  private grouping: Grouping = { groups: new Map(), runs: [], order: '[]' };
   private host = new Map<string, Slot>();
   private order: string | null;
   private orderSeq = 0;
@@ -125,8 +159,11 @@ export class EntryPartPlanner {
   /** Puts the changed hours and order into `put`, the emptied hours' names into `remove`. */
   plan(entries: TimeEntry[], seq: number, put: EntryPut[], remove: string[]) {
     if (entries !== this.seen) {
+      const prev = this.seen;
       this.grouping =
-        (this.seen && editedInPlace(this.seen, entries, this.grouping)) ??
+        (prev &&
+          (editedInPlace(prev, entries, this.grouping) ??
+            prepended(prev, entries, this.grouping))) ??
         regroup(entries, this.grouping.groups);
       this.seen = entries;
     }
