@@ -85,7 +85,10 @@ for (const [name, entries] of cases) {
         s.getState().updateEntryBillable(ids[(n++ * 37) % ids.length]!, (flag = !flag));
       });
       bench(`${name}, ${label}: a tracked entry in front`, () => {
-        s.getState().setEntries((list) => [entry(-1, n++ % 300), ...list.slice(0, -1)]);
+        // Put in front of the list as it is; once in 300 changes the list starts over.
+        s.getState().setEntries((list) =>
+          n++ % 300 === 0 ? entries : [entry(-1, n % 300), ...list],
+        );
       });
     }
   });
