@@ -87,7 +87,12 @@ describe('the document in parts', () => {
 
   it('keeps one part per archived day, in list order by place', async () => {
     const host = await hostHolding({ syncedReports: [day('3', 1), day('2', 1)] });
-    expect(host.list().map(([name]) => name)).toEqual(['document', 'report:0', 'report:1']);
+    expect(host.list().map(([name]) => name)).toEqual([
+      'document',
+      'entry-order',
+      'report:0',
+      'report:1',
+    ]);
   });
 });
 
@@ -107,14 +112,14 @@ describe('each change writes only what changed', () => {
   it.each<[string, (s: Awaited<ReturnType<typeof setup>>) => void, object[]]>([
     ['the tick (no persisted field)', ({ a }) => a().setTotalSecondsToday((t) => t + 1), []],
     [
-      'a tracked entry: the small part only',
+      'a tracked entry: its hour and the order',
       ({ a }) => a().setEntries((l) => [buildEntry(), ...l]),
-      [{ put: ['document'], remove: [] }],
+      [{ put: ['entries:2025-03-07T08', 'entry-order'], remove: [] }],
     ],
     [
-      'a billable mark on a live entry: the small part only',
+      'a billable mark on a live entry: its hour only',
       ({ a }) => a().updateEntryBillable('live', false),
-      [{ put: ['document'], remove: [] }],
+      [{ put: ['entries:2025-03-07T08'], remove: [] }],
     ],
     [
       'a billable mark on an archived entry: that day only',
@@ -127,19 +132,24 @@ describe('each change writes only what changed', () => {
       [{ put: ['report:2'], remove: [] }],
     ],
     [
-      'a new day archived: the new day in front and the emptied list',
+      'a new day archived: the new day in front, the live hours gone',
       ({ a }) => a().addSyncedReport(day('7', 2)),
-      [{ put: ['document', 'report:-1'], remove: [] }],
+      [{ put: ['entry-order', 'report:-1'], remove: ['entries:2025-03-07T08'] }],
     ],
     [
       'the same day archived again: that day in place',
       ({ a }) => a().addSyncedReport(day('6', 1)),
-      [{ put: ['document', 'report:0'], remove: [] }],
+      [{ put: ['entry-order', 'report:0'], remove: ['entries:2025-03-07T08'] }],
     ],
     [
-      '"Wyczyść tylko wpisy": the small part and every day removed',
+      '"Wyczyść tylko wpisy": the order, every live hour and every day removed',
       ({ a }) => a().clearAllEntries(),
-      [{ put: ['document'], remove: ['report:0', 'report:1', 'report:2'] }],
+      [
+        {
+          put: ['entry-order'],
+          remove: ['entries:2025-03-07T08', 'report:0', 'report:1', 'report:2'],
+        },
+      ],
     ],
   ])('%s', async (_, change, expected) => {
     const s = await setup();
@@ -308,7 +318,11 @@ describe('what the host reports at start', () => {
     const { store } = createAppStore(null, host);
     expect(store.getState().currency).toBe('PLN');
     await settle();
-    expect(host.list().map(([n]) => n)).toEqual(['aside:2025-03-07T10:00:00.000Z', DOCUMENT_PART]);
+    expect(host.list().map(([n]) => n)).toEqual([
+      'aside:2025-03-07T10:00:00.000Z',
+      DOCUMENT_PART,
+      'entry-order',
+    ]);
     expect(host.parts.get('aside:2025-03-07T10:00:00.000Z')!.body).toBe(
       '{"state":{"syncedReports":[{"date":"x"}],"currency":"EUR"},"version":3}',
     );
@@ -350,7 +364,9 @@ describe.each(['bytes', 'json'] as const)('the archive after the first paint, as
     expect(host.writes).toEqual([]);
     await arrived();
     expect(a().syncedReports).toEqual(stored.syncedReports);
-    expect(host.writes.map((w) => w.put.map((p) => p.name))).toEqual([['document']]);
+    expect(host.writes.map((w) => w.put.map((p) => p.name))).toEqual([
+      ['entries:2025-03-07T08', 'entry-order'],
+    ]);
     expect(joinParts(host.list())).toBe(serializeDocument(a()));
   });
 

@@ -9,7 +9,6 @@ import {
   failureKind,
   keepUnreadableAside,
   readStoredDocument,
-  readStoredText,
   type KeyValueStorage,
   type Persistence,
 } from './persistence';
@@ -18,7 +17,10 @@ import {
   DOCUMENT_PART,
   PartPlanner,
   REPORT_PREFIX,
+  entryPlannerFor,
+  isStoredPart,
   joinParts,
+  readParts,
   type HostPart,
   type PartWrite,
 } from './document-parts';
@@ -154,18 +156,16 @@ export function readHostDocument(
     notice,
     archiveToCome: answer.heldBack,
   };
-  const ours = answer.parts.filter(
-    ([name]) => name === DOCUMENT_PART || name.startsWith(REPORT_PREFIX),
-  );
+  const ours = answer.parts.filter(([name]) => isStoredPart(name));
   if (ours.length === 0 && read.archiveToCome.length === 0) {
     const fromLocal = readStoredDocument(local, now);
     if (fromLocal.unusable) return { ...read, localAside: fromLocal.unusable };
     const migrated = Object.keys(fromLocal.state).length > 0 || hasLocalDocument(local);
     return { ...read, state: fromLocal.state, migrated };
   }
-  const text = joinParts(ours);
-  const stored = readStoredText(text);
+  const stored = readParts(ours);
   if (stored.kind === 'loaded') return { ...read, state: stored.state };
+  const text = joinParts(ours);
   const name = ASIDE_PREFIX + toTimeText(now);
   console.error(
     stored.kind === 'foreign-version'
@@ -231,9 +231,7 @@ function yieldToPage(): Promise<void> {
 }
 
 function documentReadable(parts: HostPart[]): boolean {
-  return (
-    readStoredText(joinParts(parts.filter(([name]) => name === DOCUMENT_PART))).kind === 'loaded'
-  );
+  return readParts(parts.filter(([name]) => !name.startsWith(REPORT_PREFIX))).kind === 'loaded';
 }
 
 function hasLocalDocument(local: KeyValueStorage | null): boolean {
@@ -253,6 +251,7 @@ function plannerFor(writer: DocumentWriter, read: HostInitialRead, state: AppSta
     writer,
     read.hostAside ? null : (doc?.[2] ?? null),
     reports.map(([, place], i) => ({ place, value: linked ? state.syncedReports[i] : undefined })),
+    entryPlannerFor(read.parts, read.hostAside ? undefined : state.entries),
   );
 }
 
@@ -345,10 +344,12 @@ export function attachHostPersistence(
       throw new Error('the archived days are not the ones the document listed');
     }
     const doc = read.parts.find(([name]) => name === DOCUMENT_PART);
+    // Nothing was written while the archive was to come: the live entries' parts are as read.
     planner = new PartPlanner(
       writer,
       doc?.[2] ?? null,
       parts.map(([, place], i) => ({ place, value: reports[i] })),
+      planner.entryParts,
     );
     store.setState({ syncedReports: gate.arrive(reports) });
     // On the engine's timeline, where the benchmarks find when the whole history is in.

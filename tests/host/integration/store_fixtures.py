@@ -64,6 +64,15 @@ def document(**state):
     return compact({"state": base, "version": 0})
 
 
+def open_days(days, entries_per_day, newest_day):
+    """Live entries of `days` days left open, newest first as tracking leaves
+    them, but with every 40th moved to the front, as merged entries and the
+    timesheet's entries for earlier days go."""
+    listed = [entry(day, i) for day in range(newest_day, newest_day - days, -1)
+              for i in reversed(range(entries_per_day))]
+    return [e for n, e in enumerate(listed) if n % 40 == 3] + [e for n, e in enumerate(listed) if n % 40 != 3]
+
+
 def year_parts(days=250, entries_per_day=300, newest_day=None):
     """[(name, place, body)]: newest day first, as the archive keeps them; the
     days are counted from the fixtures' first day, the newest `days - 1` unless

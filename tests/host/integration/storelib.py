@@ -1,5 +1,7 @@
 """The page's stored document as the host keeps it: the SQLite file in the
-program's data folder, its parts joined the way the page joins them."""
+program's data folder, its parts joined the way the page joins them: the
+small part, the live entries from their hours' parts in the order part's
+runs, and the archived days."""
 
 import contextlib
 import json
@@ -9,6 +11,10 @@ import sqlite3
 import hostlib
 
 REPORTS_KEY = '"syncedReports":['
+ENTRY_PREFIX = "entries:"
+ORDER_PART = "entry-order"
+# The small part's opening while the live entries are kept in parts of their own.
+EMPTY_LIVE_HEAD = '{"state":{"entries":[]'
 
 
 def store_path(home):
@@ -25,15 +31,47 @@ def parts(home):
         return db.execute("SELECT name, place, body FROM parts ORDER BY place, name").fetchall()
 
 
-def document_text(home):
+def items(body):
+    """The texts of a compact JSON list's elements, exactly as stored."""
+    decoder = json.JSONDecoder()
+    found, at = [], 1
+    while body[at] != "]":
+        _, end = decoder.raw_decode(body, at)
+        found.append(body[at:end])
+        at = end + (body[end] == ",")
+    return found
+
+
+def live_entries(found):
+    """The live entries' texts in list order, or None where the small part holds them itself."""
+    doc = next((body for name, _, body in found if name == "document"), "")
+    order = next((body for name, _, body in found if name == ORDER_PART), None)
+    if order is None or not doc.startswith(EMPTY_LIVE_HEAD):
+        return None
+    hours = {name[len(ENTRY_PREFIX):]: items(body) for name, _, body in found
+             if name.startswith(ENTRY_PREFIX)}
+    taken = {hour: 0 for hour in hours}
+    out = []
+    for hour, count in json.loads(order):
+        out += hours[hour][taken[hour]:taken[hour] + count]
+        taken[hour] += count
+    assert all(taken[h] == len(hours[h]) for h in hours), "an hour's part holds entries the order leaves out"
+    return out
+
+
+def document_text(home, found=None):
     """The document text, or None while the store holds none."""
-    found = parts(home)
+    found = parts(home) if found is None else found
     doc = next((body for name, _, body in found if name == "document"), None)
     if doc is None:
         return None
     cut = doc.rindex(REPORTS_KEY) + len(REPORTS_KEY)
     reports = [body for name, _, body in found if name.startswith("report:")]
-    return doc[:cut] + ",".join(reports) + doc[cut:]
+    doc = doc[:cut] + ",".join(reports) + doc[cut:]
+    entries = live_entries(found)
+    if entries is None:
+        return doc
+    return '{"state":{"entries":[' + ",".join(entries) + "]" + doc[len(EMPTY_LIVE_HEAD):]
 
 
 def stored_state(home):

@@ -42,6 +42,9 @@ class StoreTest(unittest.TestCase):
             # The restarted page may store its first, empty document again; no
             # record of the old history may come back with it.
             for name, _, body in storelib.parts(session.home):
+                if name == storelib.ORDER_PART:
+                    self.assertEqual(body, "[]")
+                    continue
                 self.assertEqual(name, "document")
                 kept = json.loads(body)["state"]
                 self.assertEqual([kept[k] for k in ("entries", "projects", "clients", "invoices", "syncedReports")],
