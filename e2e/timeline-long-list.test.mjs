@@ -1,7 +1,8 @@
 // The timeline of days left open: thousands of live entries, of which only the
 // cards that can be seen are drawn. Scrolled through, it still shows every
-// entry in its order; a change keeps the card under the pointer in place; Tab
-// walks into the cards that scroll in; a far card's entrance does not wait.
+// entry in its order; a change, or an entry the tracker writes above, keeps
+// the card under the pointer in place; Tab walks into the cards that scroll
+// in; a far card's entrance does not wait.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.mjs';
@@ -12,10 +13,11 @@ import { blockOutsideHosts } from './shell-helpers.mjs';
 
 const NOW = new Date();
 
-async function open(count, doc = liveDocument(NOW, count)) {
+async function open(count, doc = liveDocument(NOW, count), beforeStart = async () => {}) {
   const b = await launch({ viewport: { width: 1024, height: 800 } });
   await blockOutsideHosts(b.context);
   await b.context.addInitScript(scrollerHelper);
+  await beforeStart(b);
   await seedFirstStart(b.context, {
     'ostrev-saved-email': 'anna@example.com',
     'ostrev-storage': doc,
@@ -146,6 +148,63 @@ test('a change keeps the card under the pointer where it stands, and an opened c
     const back = page.locator(`[data-cluster-id="${clusterId}"]`);
     await back.waitFor();
     assert.equal(await back.locator('details').evaluate((d) => d.open), true);
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+// The tracker's window in front, answered by the fake host; the engine runs on the page's clock.
+function frontInPage() {
+  const shell = window.__ostrevFakeShell;
+  window.__front = ['qtwebengineprocess', 'OSTREV'];
+  shell.handlers.get_active_window = () => ({
+    application: window.__front[0],
+    window_title: window.__front[1],
+    timestamp: Math.floor(Date.now() / 1000),
+  });
+  const listen = shell.listen.bind(shell);
+  shell.listen = (event, handler) => {
+    if (event === 'toggle-tracking') shell.engineListening = true;
+    return listen(event, handler);
+  };
+}
+
+test('an entry the tracker writes at the top leaves the cards in view where they stand', async () => {
+  const start = Date.now();
+  const b = await open(1000, liveDocument(NOW, 1000), async ({ context, page }) => {
+    await context.addInitScript(frontInPage);
+    await page.clock.install({ time: start });
+  });
+  const { page } = b;
+  const inFront = async (front, seconds) => {
+    await page.evaluate((w) => (window.__front = w), front);
+    await page.clock.runFor(seconds * 1000);
+  };
+  try {
+    await page.waitForFunction(() => window.__ostrevFakeShell.engineListening === true);
+    await page.clock.runFor(2000);
+    await scrollTo(page, 60_000);
+    await page.clock.runFor(2000);
+    const pointer = { x: 1024 * 0.75, y: 800 * 0.5 };
+    const before = await cardAt(page, pointer);
+    assert.ok(before, 'a card under the pointer');
+    const newestStored = () =>
+      page.evaluate(() => JSON.parse(localStorage.getItem('ostrev-storage')).state.entries[0].id);
+    const first = await newestStored();
+
+    // A window of its own for 40 s, then the program itself: one new entry at the top.
+    await inFront(['Code', 'nowy.ts — sklep'], 40);
+    await inFront(['qtwebengineprocess', 'OSTREV'], 4);
+    assert.notEqual(await newestStored(), first, 'the tracker wrote an entry');
+    // The sides of the line alternate from the newest card, so the card
+    // changes sides; it keeps its height on the screen.
+    const after = await page.locator(`[data-entry-id="${before.id}"]`).evaluate((c) => ({
+      top: Math.round(c.getBoundingClientRect().top),
+      scrollTop: Math.round(window.__scroller().scrollTop),
+    }));
+    assert.equal(after.top, before.top);
+    assert.ok(after.scrollTop > before.scrollTop, 'the offset grew by the new card');
     assert.deepEqual(b.errors, []);
   } finally {
     await b.close();

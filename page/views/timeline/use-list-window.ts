@@ -112,14 +112,22 @@ export function useListWindow(
   }, [scroller, margin, virtualizer]);
 
   useLayoutEffect(() => {
-    if (scroller === null) return;
-    const measurements = virtualizer.measurementsCache;
-    const offset = anchoredOffset(
-      anchor.current,
-      (key) => measurements[keys.indexOf(key)]?.start,
-      scroller.scrollTop,
-    );
-    if (offset !== null) scroller.scrollTop = offset;
+    const held = anchor.current;
+    if (scroller === null || held === null) return;
+    const restore = () => {
+      const measurements = virtualizer.measurementsCache;
+      const offset = anchoredOffset(
+        held,
+        (key) => measurements[keys.indexOf(key)]?.start,
+        scroller.scrollTop,
+      );
+      if (offset !== null) scroller.scrollTop = offset;
+    };
+    restore();
+    // The virtualizer may settle the sizes of the shifted places once more
+    // before the frame is drawn: the card is put back where it stood then too.
+    const frame = requestAnimationFrame(restore);
+    return () => cancelAnimationFrame(frame);
     // Only a change of the list moves the offset; scrolling and resizes are the virtualizer's.
   }, [keys]); // eslint-disable-line react-hooks/exhaustive-deps
 
