@@ -14,6 +14,7 @@
 // Each figure is the median of its runs, with the main thread's busy time over
 // the same span (the engine's own account) in brackets. Run after `npx vite build`:
 //   TZ=Europe/Warsaw node bench/live-views-open.mjs        (RUNS=5 by default)
+// Figures swing with the machine's load (printed at the end): compare within one run.
 import { loadavg } from 'node:os';
 import { launch } from '../e2e/harness.mjs';
 import { seedFirstStart } from '../e2e/fixtures.mjs';
@@ -22,7 +23,10 @@ import { blockOutsideHosts, sidebarItem, view } from '../e2e/shell-helpers.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 5);
 const SIZES = [100, 4500];
-const VIEWS = ['timesheet', 'calendar', 'projects', 'clients', 'invoices', 'analytics', 'weekly'];
+// VIEWS=analytics,weekly measures only those.
+const VIEWS = (
+  process.env.VIEWS ?? 'timesheet,calendar,projects,clients,invoices,analytics,weekly'
+).split(',');
 const now = new Date();
 
 const median = (xs) => {
