@@ -74,61 +74,66 @@ async function openView(page, cdp, id) {
   });
 }
 
-async function measure(live) {
-  const doc = liveDocument(now, live);
+/** A browser with `live` entries, opened on the timeline. */
+async function session(live) {
   const b = await launch({ viewport: { width: 1024, height: 800 } });
   const rows = {};
   const add = (name, sample) => (rows[name] ??= []).push(sample);
-  try {
-    await blockOutsideHosts(b.context);
-    await seedFirstStart(b.context, {
-      'ostrev-saved-email': 'anna@example.com',
-      'ostrev-storage': doc,
-    });
-    const { page } = b;
-    const cdp = await b.context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const start = performance.now();
-    await page.goto(b.url, { timeout: 120_000 });
-    await page.getByTestId('entry-card').first().waitFor({ timeout: 120_000 });
-    add('start to the timeline', { ms: performance.now() - start, busy: NaN });
-    await drawn(page, 'timeline');
+  await blockOutsideHosts(b.context);
+  await seedFirstStart(b.context, {
+    'ostrev-saved-email': 'anna@example.com',
+    'ostrev-storage': liveDocument(now, live),
+  });
+  const { page } = b;
+  const cdp = await b.context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const start = performance.now();
+  await page.goto(b.url, { timeout: 120_000 });
+  await page.getByTestId('entry-card').first().waitFor({ timeout: 120_000 });
+  add('start to the timeline', { ms: performance.now() - start, busy: NaN });
+  await drawn(page, 'timeline');
+  return { b, page, cdp, rows, add };
+}
 
-    for (let run = 0; run < RUNS; run++) {
-      add(
-        'timeline: billable',
-        await timed(cdp, () =>
-          page.evaluate(clickToFrame, '[data-testid=entry-card] [role=switch]'),
-        ),
-      );
-      for (const id of VIEWS) {
-        add(`${id}: open`, await openView(page, cdp, id));
-        for (const [change, selector] of [
-          ['filter', '[data-testid=billable-switch]'],
-          ['theme', '[data-testid=theme-toggle]'],
-        ]) {
-          add(`${id}: ${change}`, await timed(cdp, () => page.evaluate(clickToFrame, selector)));
-        }
-        await openView(page, cdp, 'timeline');
-      }
-      await openView(page, cdp, 'timesheet');
-      add('timeline: open (from the timesheet)', await openView(page, cdp, 'timeline'));
+async function runOnce({ page, cdp, add }) {
+  add(
+    'timeline: billable',
+    await timed(cdp, () => page.evaluate(clickToFrame, '[data-testid=entry-card] [role=switch]')),
+  );
+  for (const id of VIEWS) {
+    add(`${id}: open`, await openView(page, cdp, id));
+    for (const [change, selector] of [
+      ['filter', '[data-testid=billable-switch]'],
+      ['theme', '[data-testid=theme-toggle]'],
+    ]) {
+      add(`${id}: ${change}`, await timed(cdp, () => page.evaluate(clickToFrame, selector)));
     }
-    if (b.errors.length) console.log('page errors:', b.errors);
-  } finally {
-    await b.close();
+    await openView(page, cdp, 'timeline');
   }
-  return Object.fromEntries(
+  await openView(page, cdp, 'timesheet');
+  add('timeline: open (from the timesheet)', await openView(page, cdp, 'timeline'));
+}
+
+const medians = (rows) =>
+  Object.fromEntries(
     Object.entries(rows).map(([name, samples]) => [
       name,
       { ms: median(samples.map((s) => s.ms)), busy: median(samples.map((s) => s.busy)) },
     ]),
   );
+
+// The two sizes take turns, start included, so that a change in the
+// machine's load falls on both alike.
+const sessions = [];
+for (const live of SIZES) sessions.push(await session(live));
+try {
+  for (let run = 0; run < RUNS; run++) for (const s of sessions) await runOnce(s);
+  for (const s of sessions) if (s.b.errors.length) console.log('page errors:', s.b.errors);
+} finally {
+  for (const s of sessions) await s.b.close();
 }
 
-const results = [];
-for (const live of SIZES) results.push(await measure(live));
-const [small, large] = results;
+const [small, large] = sessions.map((s) => medians(s.rows));
 const cell = ({ ms, busy }) =>
   `${Math.round(ms)} ms` + (Number.isNaN(busy) ? '' : ` (${Math.round(busy)})`);
 const names = Object.keys(large);
