@@ -1,8 +1,11 @@
-// The timeline's view model over a busy day of 600 entries: what one change of
-// the entries costs (the list, the sums, the summary lines and the insights).
+// The timeline's view model: what one change of the entries costs (the list,
+// the sums, the summary lines and the insights) over a busy day of 600
+// entries, and the list's share of a change with 4,500 live entries left open
+// over 15 days (its keys and the items kept from the list before).
 import { bench, describe } from 'vitest';
 import { busyDay } from '../page/views/timeline/fixtures';
 import { computeDayInsights } from '../page/views/timeline/insights';
+import { itemKeys, reuseItems } from '../page/views/timeline/item-keys';
 import {
   applicationLines,
   buildTimeline,
@@ -11,6 +14,8 @@ import {
   filterEntries,
   timeRangeText,
 } from '../page/views/timeline/model';
+import { dayOfEntries } from '../page/views/reports/analytics-fixtures';
+import type { TimeEntry } from '../page/store/records';
 
 const entries = busyDay(600, ['p_1', 'p_2', 'p_3']);
 
@@ -41,5 +46,36 @@ describe('timeline model, 600 entries in a day', () => {
     entrySums(entries);
     applicationLines(entries);
     computeDayInsights(entries);
+  });
+});
+
+const now = new Date();
+const open: TimeEntry[] = [];
+for (let back = 0; back < 15; back++) {
+  open.push(
+    ...dayOfEntries(
+      new Date(now.getFullYear(), now.getMonth(), now.getDate() - back),
+      300,
+      back * 13,
+    ),
+  );
+}
+const before = buildTimeline(open, true);
+const keysBefore = itemKeys(before, new Map());
+// One entry's Billable switch, in the middle of the list.
+const changed = open.map((e, i) => (i === 2000 ? { ...e, isBillable: !e.isBillable } : e));
+
+describe('timeline list, one Billable change with 4,500 live entries over 15 days', () => {
+  bench('list with work clusters', () => {
+    buildTimeline(changed, true);
+  });
+  bench('items kept from the list before', () => {
+    reuseItems(before, buildTimeline(changed, true));
+  });
+  bench('item keys', () => {
+    itemKeys(before, keysBefore.byMember);
+  });
+  bench('stat-card sums', () => {
+    entrySums(changed);
   });
 });

@@ -110,7 +110,7 @@ test('accepting a card keeps its height and the cards below in place, at 1024 ×
         const boxes = () =>
           card.evaluate((c) => {
             const row = c.closest('[data-testid=timeline-row]');
-            const below = row.parentElement.nextElementSibling;
+            const below = row.closest('[data-row-key]').nextElementSibling;
             return {
               height: c.getBoundingClientRect().height,
               below: below

@@ -106,8 +106,14 @@ for (const dark of [false, true]) {
         await b.page.evaluate(() => document.documentElement.className),
         dark ? 'dark' : 'light',
       );
+      // Only the rows that can be seen are drawn, and they fill the window.
       const rows = await b.page.getByTestId('timeline-row').count();
-      assert.ok(rows > 20, `${rows} rows`);
+      assert.ok(rows > 10, `${rows} rows`);
+      const lastBottom = await b.page
+        .getByTestId('timeline-row')
+        .last()
+        .evaluate((r) => r.getBoundingClientRect().bottom);
+      assert.ok(lastBottom >= 3200, `the last drawn row ends at ${lastBottom} px`);
       await settled(b.page);
       await screenshot(b.page, `timeline-busy-${dark ? 'dark' : 'light'}`);
       // The oldest items and the live card at the foot of the list.

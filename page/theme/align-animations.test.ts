@@ -42,6 +42,21 @@ describe('alignIdleAnimations', () => {
     expect(list[1].startTime).toBe(70);
   });
 
+  it("aligns the animations of the element that started, not every one of the document's", () => {
+    const others = [animation('pulse', 90)];
+    const own = [animation('pulse', 15)];
+    const doc = fakeDocument(others);
+    const element = Object.assign(new EventTarget(), { getAnimations: () => own });
+    const stop = alignIdleAnimations(doc);
+    // The event as the document sees it, targeted at the element.
+    const event = Object.assign(new Event('animationstart'), { animationName: 'pulse' });
+    Object.defineProperty(event, 'target', { value: element });
+    doc.dispatchEvent(event);
+    expect(own[0].startTime).toBe(0);
+    expect(others[0].startTime).toBe(90);
+    stop();
+  });
+
   it('does nothing where the document has no animation interface', () => {
     expect(() => alignIdleAnimations(new EventTarget() as unknown as Document)()).not.toThrow();
   });

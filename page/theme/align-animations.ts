@@ -20,12 +20,25 @@ export function alignToTimeline(animations: Iterable<NamedAnimation>): number {
   return moved;
 }
 
-/** Aligns each endless animation as it starts; returns the function that stops doing so. */
+interface Animated {
+  getAnimations?: () => unknown[];
+}
+
+/**
+ * Aligns each endless animation as it starts; returns the function that stops
+ * doing so. Each start aligns the animations of the element it started on:
+ * every endless animation announces its own start, and asking the whole
+ * document at each one costs a view that mounts hundreds of pulses (the
+ * work-quality calendar of a long day) a style pass and a walk over all of
+ * them per pulse.
+ */
 export function alignIdleAnimations(doc: Document = document): () => void {
   if (typeof doc.getAnimations !== 'function') return () => {};
   const onStart = (e: AnimationEvent) => {
     if (!IDLE_ANIMATION_NAMES.has(e.animationName)) return;
-    alignToTimeline(doc.getAnimations() as unknown as NamedAnimation[]);
+    const target = e.target as Animated | null;
+    if (typeof target?.getAnimations !== 'function') return;
+    alignToTimeline(target.getAnimations() as NamedAnimation[]);
   };
   doc.addEventListener('animationstart', onStart);
   return () => doc.removeEventListener('animationstart', onStart);

@@ -194,4 +194,15 @@ describe('through a day of changes', () => {
     at = new Date(2025, 2, 13, 0, 5);
     step({}, [1, 1]);
   });
+
+  it('keeps the work-quality calendar through a switch of the filter, and builds it again for new live entries', () => {
+    const history = randomHistory(3, now);
+    const input: AnalyticsInputs = { ...history, projects: PROJECTS, showOnlyBillable: false };
+    const model = createAnalyticsModelMemo();
+    const first = model(input, now).quality;
+    expect(model({ ...input, showOnlyBillable: true }, now).quality).toBe(first);
+    const more = { ...input, entries: [randomEntry(random(5), now), ...input.entries] };
+    expect(model(more, now).quality).toEqual(buildAnalyticsModel(more, now).quality);
+    expect(model(more, now).quality).not.toBe(first);
+  });
 });

@@ -109,19 +109,22 @@ export function archiveAnalysis(
 
 /**
  * The model of the live records and the archived days' parts; the parts must
- * have been worked out for the same archive, projects, filter and day.
+ * have been worked out for the same archive, projects, filter and day, and
+ * `quality` (which takes the live entries alone, unfiltered) for the same
+ * live entries.
  */
 export function mergeAnalyticsModel(
   activity: ArchiveActivity,
   analysis: ArchiveAnalysis,
   input: Omit<AnalyticsInputs, 'syncedReports'>,
   now: Date,
+  quality: QualityCalendar | null = buildQualityCalendar(input.entries),
 ): AnalyticsModel {
   const live = input.entries;
   const analysed = analysedEntries(live, input.showOnlyBillable);
   return {
     stripMinutes: mergeMinutesByDay([minutesByDay(live), activity.stripMinutes]),
-    quality: buildQualityCalendar(live),
+    quality,
     totals: mergeTotals([totalsPart(analysed), analysis.totals]),
     rankings: mergeRankings([rankingsPart(analysed, input.projects), analysis.rankings]),
     heatMap: buildHeatMap(live, now),

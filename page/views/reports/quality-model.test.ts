@@ -5,6 +5,7 @@ import {
   activityWidth,
   buildQualityCalendar,
   isDistraction,
+  onDrawnRange,
   scoreBlock,
   workKind,
 } from './quality-model';
@@ -105,5 +106,20 @@ describe('work-quality calendar', () => {
     const cal = buildQualityCalendar([run(9, 0, 0)])!;
     expect(cal.blocks[0].heightPercent).toBe(0.5);
     expect(cal.entries[0].heightPercent).toBe(0.1);
+  });
+
+  it("draws of a long live list only what falls on the first day's hours", () => {
+    // Today 9:00 to 10:00 and the next day at the same hours, as when a day was left open.
+    const nextDay = (e: TimeEntry) => {
+      const shift = (t: string) => new Date(Date.parse(t) + 24 * 3_600_000).toISOString();
+      return { ...e, id: e.id + '_next', startTime: shift(e.startTime), endTime: shift(e.endTime) };
+    };
+    const today = [run(9, 0, 30), run(9, 30, 30, { category: 'break' })];
+    const cal = buildQualityCalendar([...today, ...today.map(nextDay)])!;
+    expect(cal.entries.filter(onDrawnRange).map((e) => e.startTime)).toEqual(
+      today.map((e) => e.startTime),
+    );
+    expect(cal.blocks.filter(onDrawnRange)).toHaveLength(2);
+    expect(cal.blocks).toHaveLength(4);
   });
 });

@@ -210,6 +210,16 @@ export function isDistraction(entry: Pick<TimeEntry, 'category' | 'durationMinut
   );
 }
 
+/**
+ * Whether something placed on the drawn range can be seen. The range runs over
+ * the hours of the earliest entry's day, and the columns clip what lies beyond
+ * them: live entries of later days (days left open) fall there, and drawing
+ * thousands of them, with a pulse for each short break, would show nothing.
+ */
+export function onDrawnRange(placed: { topPercent: number; heightPercent: number }): boolean {
+  return placed.topPercent < 100 && placed.topPercent + placed.heightPercent > 0;
+}
+
 export function realDurationText(minutes: number): string {
   return `${Math.floor(minutes / 60)}h ${Math.floor(minutes % 60)}m`;
 }

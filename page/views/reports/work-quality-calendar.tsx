@@ -8,6 +8,7 @@ import {
   activityWidth,
   BLOCK_TEXT,
   isDistraction,
+  onDrawnRange,
   realDurationText,
   type QualityCalendar,
 } from './quality-model';
@@ -77,7 +78,9 @@ function Legend() {
 
 export function WorkQualityCalendar({ calendar }: { calendar: QualityCalendar | null }) {
   if (calendar === null) return null;
-  const { range, blocks, entries } = calendar;
+  const { range } = calendar;
+  const blocks = calendar.blocks.filter(onDrawnRange);
+  const entries = calendar.entries.filter(onDrawnRange);
   const hours = Array.from(
     { length: range.endHour - range.startHour + 1 },
     (_, i) => range.startHour + i,

@@ -1,5 +1,5 @@
 // A run of related entries shown as one card; members are listed on demand.
-import { memo, useState } from 'react';
+import { memo } from 'react';
 import { ChevronRight, Layers, Trash2 } from 'lucide-react';
 import { appStore } from '../../store/app-store';
 import type { Project, Tag, Task } from '../../store/records';
@@ -27,13 +27,15 @@ export function ClusterMarker({ cluster }: { cluster: WorkCluster }) {
 
 interface ClusterCardProps {
   cluster: WorkCluster;
+  /** Whether the members are shown: kept by the list, which outlives a card scrolled out. */
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
   projects: readonly Project[];
   tasks: readonly Task[];
   tags: readonly Tag[];
 }
 
-function ClusterCardImpl({ cluster, projects, tasks, tags }: ClusterCardProps) {
-  const [open, setOpen] = useState(false);
+function ClusterCardImpl({ cluster, open, onOpenChange, projects, tasks, tags }: ClusterCardProps) {
   return (
     <article className="timeline-card" data-testid="cluster-card" data-cluster-id={cluster.id}>
       <ProjectBadge projects={projects} projectId={cluster.projectId} />
@@ -55,7 +57,7 @@ function ClusterCardImpl({ cluster, projects, tasks, tags }: ClusterCardProps) {
       <details
         className="mt-3"
         open={open}
-        onToggle={(event) => setOpen((event.currentTarget as HTMLDetailsElement).open)}
+        onToggle={(event) => onOpenChange((event.currentTarget as HTMLDetailsElement).open)}
       >
         <summary className="flex cursor-pointer list-none items-center gap-1 text-xs font-bold text-purple-400">
           <ChevronRight

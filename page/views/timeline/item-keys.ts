@@ -15,7 +15,19 @@ export interface ItemKeys {
   byMember: Map<string, string>;
 }
 
-const baseKey = (item: TimelineItem) => item.type + ':' + item.item.id;
+// The key texts of entries are kept with their records (which are never
+// changed in place), so that a long list does not build them anew, nor hash
+// them anew, at every change.
+const entryKeys = new WeakMap<TimelineItem['item'], string>();
+
+function baseKey(item: TimelineItem): string {
+  let key = entryKeys.get(item.item);
+  if (key === undefined) {
+    key = item.type + ':' + item.item.id;
+    entryKeys.set(item.item, key);
+  }
+  return key;
+}
 
 /**
  * Entries are keyed by their id. A cluster keeps the key its members stood
@@ -27,28 +39,30 @@ export function itemKeys(
   items: readonly TimelineItem[],
   previousByMember: ReadonlyMap<string, string>,
 ): ItemKeys {
-  const keys: Array<string | undefined> = new Array(items.length);
+  const keys: Array<string | undefined> = new Array(items.length).fill(undefined);
   const used = new Set<string>();
-  const carried = items.map((it) => {
-    if (it.type !== 'cluster') return [];
+  // Only clusters carry keys over; entries are keyed by their id alone.
+  const carried = new Map<number, string[]>();
+  items.forEach((it, i) => {
+    if (it.type !== 'cluster') return;
     const found: string[] = [];
     for (const member of it.item.entries) {
       const key = previousByMember.get(member.id);
       if (key !== undefined) found.push(key);
     }
-    return found;
+    if (found.length > 0) carried.set(i, found);
   });
   const take = (i: number, key: string) => {
     keys[i] = key;
     used.add(key);
   };
-  items.forEach((it, i) => {
-    const own = baseKey(it);
-    if (carried[i].includes(own) && !used.has(own)) take(i, own);
+  carried.forEach((found, i) => {
+    const own = baseKey(items[i]);
+    if (found.includes(own) && !used.has(own)) take(i, own);
   });
-  items.forEach((_, i) => {
+  carried.forEach((found, i) => {
     if (keys[i] !== undefined) return;
-    const key = carried[i].find((k) => !used.has(k));
+    const key = found.find((k) => !used.has(k));
     if (key !== undefined) take(i, key);
   });
   const byMember = new Map<string, string>();
@@ -70,21 +84,35 @@ function sameMembers(a: readonly TimelineItem['item'][], b: readonly TimelineIte
   return a.length === b.length && a.every((e, i) => e === b[i]);
 }
 
+const sameId = (a: TimelineItem, b: TimelineItem) => a.type === b.type && a.item.id === b.item.id;
+
+/** The previous item if it shows exactly what `next` shows, else `next`. */
+function kept(old: TimelineItem, next: TimelineItem): TimelineItem {
+  if (next.type === 'entry') return old.item === next.item ? old : next;
+  return old.type === 'cluster' && sameMembers(old.item.entries, next.item.entries) ? old : next;
+}
+
 /**
  * `next` with every item that shows exactly what an item of `previous` showed
  * (the same entry record, or a cluster of the very same members) replaced by
  * that item, so that its card is not drawn again when one other entry changes.
+ * An item is looked for where it stood, or as far from there as the list grew
+ * (entries come and go at the top), before the whole previous list is asked.
  */
 export function reuseItems(
   previous: readonly TimelineItem[],
   next: TimelineItem[],
 ): TimelineItem[] {
   if (previous.length === 0) return next;
-  const byId = new Map(previous.map((it) => [baseKey(it), it]));
-  return next.map((it) => {
+  const shift = next.length - previous.length;
+  let byId: Map<string, TimelineItem> | undefined;
+  return next.map((it, i) => {
+    const here = previous[i];
+    if (here !== undefined && sameId(here, it)) return kept(here, it);
+    const moved = previous[i - shift];
+    if (moved !== undefined && sameId(moved, it)) return kept(moved, it);
+    byId ??= new Map(previous.map((p) => [baseKey(p), p]));
     const old = byId.get(baseKey(it));
-    if (old === undefined) return it;
-    if (it.type === 'entry') return old.item === it.item ? old : it;
-    return old.type === 'cluster' && sameMembers(old.item.entries, it.item.entries) ? old : it;
+    return old === undefined ? it : kept(old, it);
   });
 }
