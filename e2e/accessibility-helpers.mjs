@@ -20,13 +20,6 @@ export const BLOCKING_RULES = ['button-name', 'aria-command-name', 'label', 'col
  */
 export const FIXED_LOOK = ['[data-testid=legend-card]'];
 
-/**
- * The chart internals and heat-map cells are being given their own names and
- * text alternatives on another branch; until that lands they are left out of
- * the blocking rules. Drop this list once those charts carry their names.
- */
-export const CHARTS_AWAITING_NAMES = ['.recharts-wrapper', '[data-testid=heat-cell]'];
-
 async function injectAxe(page) {
   axeSource ??= await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
   const present = await page.evaluate(() => typeof window.axe !== 'undefined');
@@ -77,7 +70,7 @@ export async function checkScreen(page, scope) {
       continue;
     }
     for (const [i, target] of v.targets.entries()) {
-      const excused = [...CHARTS_AWAITING_NAMES, ...(v.id === 'color-contrast' ? FIXED_LOOK : [])];
+      const excused = v.id === 'color-contrast' ? FIXED_LOOK : [];
       const line = `${v.id}: ${target} — ${v.summaries[i].split('\n').slice(1).join(' ').trim()}`;
       if (await insideAny(page, target, excused)) excusedHere.push(line);
       else blocking.push(line);

@@ -377,9 +377,9 @@ test('the charts and the heat map carry their figures to assistive technology, a
     ])
       assert.equal(await map.getByRole('cell', { name, exact: true }).count(), 1, name);
 
-    // No stop of the view is unnamed, and the charts are no stops at all.
+    // No stop on the page is unnamed, the header's included, and the charts are no stops at all.
     await trend.locator('.recharts-line-curve').waitFor({ state: 'attached', timeout: 30_000 });
-    const stops = (await tabStops(page, '[data-testid=view]')).filter((s) => s.inside);
+    const stops = await tabStops(page, '[data-testid=view]');
     assert.ok(stops.length >= 5, JSON.stringify(stops));
     assert.deepEqual(
       stops.filter((s) => s.name.trim() === '' || s.role === 'application'),

@@ -270,7 +270,7 @@ test('the day bars carry their hours to assistive technology, and Tab meets only
       'Ndz: 0h',
     ]);
     await chart.locator('.recharts-bar-rectangle').first().waitFor();
-    const stops = (await tabStops(page, '[data-testid=view]')).filter((s) => s.inside);
+    const stops = await tabStops(page, '[data-testid=view]');
     assert.ok(stops.length >= 4, JSON.stringify(stops));
     assert.deepEqual(
       stops.filter((s) => s.name.trim() === '' || s.role === 'application'),
