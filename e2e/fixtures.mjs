@@ -37,3 +37,23 @@ export async function seedFirstStart(context, items) {
     for (const [k, v] of Object.entries(seed)) localStorage.setItem(k, v);
   }, items);
 }
+
+/**
+ * An init script: the fake host answers the window in `window.__front` (the
+ * program's own window at first), and the engine's subscription is marked, so a
+ * test knows when the tracker listens. The engine runs on the page's clock.
+ */
+export function frontInPage() {
+  const shell = window.__ostrevFakeShell;
+  window.__front = ['qtwebengineprocess', 'OSTREV'];
+  shell.handlers.get_active_window = () => ({
+    application: window.__front[0],
+    window_title: window.__front[1],
+    timestamp: Math.floor(Date.now() / 1000),
+  });
+  const listen = shell.listen.bind(shell);
+  shell.listen = (event, handler) => {
+    if (event === 'toggle-tracking') shell.engineListening = true;
+    return listen(event, handler);
+  };
+}

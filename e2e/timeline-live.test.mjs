@@ -5,28 +5,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.mjs';
-import { seedFirstStart } from './fixtures.mjs';
+import { frontInPage, seedFirstStart } from './fixtures.mjs';
 import { busyDocument } from './work-busy.mjs';
 
 const START = Date.UTC(2025, 2, 7, 8, 0, 0);
 const OWN = ['qtwebengineprocess', 'OSTREV'];
 const A = ['Code', 'a.ts — sklep'];
 const B = ['Code', 'b.ts — sklep'];
-
-function frontInPage() {
-  const shell = window.__ostrevFakeShell;
-  window.__front = ['qtwebengineprocess', 'OSTREV'];
-  shell.handlers.get_active_window = () => ({
-    application: window.__front[0],
-    window_title: window.__front[1],
-    timestamp: Math.floor(Date.now() / 1000),
-  });
-  const listen = shell.listen.bind(shell);
-  shell.listen = (event, handler) => {
-    if (event === 'toggle-tracking') shell.engineListening = true;
-    return listen(event, handler);
-  };
-}
 
 /** The window in front for this many seconds of the page's clock. */
 async function inFront(page, [application, title], seconds) {

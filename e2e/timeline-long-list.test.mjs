@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.mjs';
-import { seedFirstStart } from './fixtures.mjs';
+import { frontInPage, seedFirstStart } from './fixtures.mjs';
 import { documentOf } from './analytics-helpers.mjs';
 import { HISTORY_PROJECTS, liveEntries, liveDocument } from './live-days.mjs';
 import { blockOutsideHosts } from './shell-helpers.mjs';
@@ -153,22 +153,6 @@ test('a change keeps the card under the pointer where it stands, and an opened c
     await b.close();
   }
 });
-
-// The tracker's window in front, answered by the fake host; the engine runs on the page's clock.
-function frontInPage() {
-  const shell = window.__ostrevFakeShell;
-  window.__front = ['qtwebengineprocess', 'OSTREV'];
-  shell.handlers.get_active_window = () => ({
-    application: window.__front[0],
-    window_title: window.__front[1],
-    timestamp: Math.floor(Date.now() / 1000),
-  });
-  const listen = shell.listen.bind(shell);
-  shell.listen = (event, handler) => {
-    if (event === 'toggle-tracking') shell.engineListening = true;
-    return listen(event, handler);
-  };
-}
 
 test('an entry the tracker writes at the top leaves the cards in view where they stand', async () => {
   const start = Date.now();
