@@ -15,6 +15,8 @@ export function replacedPlaces<T>(
   next: readonly T[],
   most = FEW_REPLACED,
 ): number[] | null {
+  const note = notes.get(next);
+  if (note && note.prev === prev) return note.places.length <= most ? note.places.slice() : null;
   if (prev.length !== next.length) return null;
   const places: number[] = [];
   for (let i = 0; i < next.length; i++) {
@@ -23,4 +25,13 @@ export function replacedPlaces<T>(
     places.push(i);
   }
   return places;
+}
+
+// What the list operations noted as they made a list from another: the places
+// they replaced. Lists are never changed once made, so a note stays true.
+const notes = new WeakMap<readonly unknown[], { prev: readonly unknown[]; places: number[] }>();
+
+/** `next` was made from `prev` by replacing the values at `places` (in order) alone. */
+export function noteReplaced<T>(prev: readonly T[], next: readonly T[], places: number[]): void {
+  notes.set(next, { prev, places });
 }
