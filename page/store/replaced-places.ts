@@ -16,7 +16,8 @@ export function replacedPlaces<T>(
   most = FEW_REPLACED,
 ): number[] | null {
   const note = notes.get(next);
-  if (note && note.prev === prev) return note.places.length <= most ? note.places.slice() : null;
+  if (note && note.prev.deref() === prev)
+    return note.places.length <= most ? note.places.slice() : null;
   if (prev.length !== next.length) return null;
   const places: number[] = [];
   for (let i = 0; i < next.length; i++) {
@@ -28,10 +29,15 @@ export function replacedPlaces<T>(
 }
 
 // What the list operations noted as they made a list from another: the places
-// they replaced. Lists are never changed once made, so a note stays true.
-const notes = new WeakMap<readonly unknown[], { prev: readonly unknown[]; places: number[] }>();
+// they replaced. Lists are never changed once made, so a note stays true. The
+// list it was made from is held weakly: a note that held it would keep that
+// list's own note, and so every list of a session, alive.
+const notes = new WeakMap<
+  readonly unknown[],
+  { prev: WeakRef<readonly unknown[]>; places: number[] }
+>();
 
 /** `next` was made from `prev` by replacing the values at `places` (in order) alone. */
 export function noteReplaced<T>(prev: readonly T[], next: readonly T[], places: number[]): void {
-  notes.set(next, { prev, places });
+  notes.set(next, { prev: new WeakRef(prev), places });
 }
