@@ -6,6 +6,7 @@
 // share of a busy day, so a change of one entry writes a few kilobytes
 // however many days are left open.
 import type { TimeEntry } from './records';
+import { replacedPlaces } from './replaced-places';
 
 export const ENTRY_PREFIX = 'entries:';
 export const ORDER_PART = 'entry-order';
@@ -67,11 +68,11 @@ function sameItems(a: TimeEntry[], b: TimeEntry[]): boolean {
  * otherwise. Only the changed entries' hours are looked at.
  */
 function editedInPlace(prev: TimeEntry[], next: TimeEntry[], before: Grouping): Grouping | null {
-  if (prev.length !== next.length) return null;
+  const places = replacedPlaces(prev, next, Infinity);
+  if (places === null) return null;
   let groups: Map<string, TimeEntry[]> | null = null;
   const copied = new Set<string>();
-  for (let i = 0; i < next.length; i++) {
-    if (prev[i] === next[i]) continue;
+  for (const i of places) {
     const group = entryGroup(next[i]!);
     if (group !== entryGroup(prev[i]!)) return null;
     groups ??= new Map(before.groups);

@@ -1,6 +1,7 @@
 // Pure list operations behind the record and entry actions. Every change makes
 // new records and new lists; nothing is changed in place.
 import type { SyncedReport, TimeEntry } from './records';
+import { noteReplaced } from './replaced-places';
 
 interface WithId {
   id: string;
@@ -47,9 +48,59 @@ function holdsAny(report: SyncedReport, ids: ReadonlySet<string>): boolean {
   return false;
 }
 
+// The place of each id in a list of entries, for lists whose ids are unique.
+// An edit that keeps the ids keeps the places, so the index passes to the
+// list it makes: a run of edits of a long live list finds its entries in a
+// few lookups instead of asking every entry for its id each time.
+const placesByList = new WeakMap<readonly TimeEntry[], ReadonlyMap<string, number> | null>();
+
+function placesOf(list: readonly TimeEntry[]): ReadonlyMap<string, number> | null {
+  let places = placesByList.get(list);
+  if (places === undefined) {
+    const built = new Map<string, number>();
+    for (let i = 0; i < list.length; i++) built.set(list[i]!.id, i);
+    places = built.size === list.length ? built : null;
+    placesByList.set(list, places);
+  }
+  return places;
+}
+
+/** The places, in order, of the entries with one of `ids`. */
+function placesWith(list: readonly TimeEntry[], ids: ReadonlySet<string>): number[] {
+  const index = ids.size < list.length ? placesOf(list) : null;
+  const out: number[] = [];
+  if (index) {
+    for (const id of ids) {
+      const at = index.get(id);
+      if (at !== undefined && list[at]?.id === id) out.push(at);
+      // A place that no longer holds its id: the index is not to be trusted.
+      else if (at !== undefined) return scanPlaces(list, ids);
+    }
+    return out.sort((a, b) => a - b);
+  }
+  return scanPlaces(list, ids);
+}
+
+function scanPlaces(list: readonly TimeEntry[], ids: ReadonlySet<string>): number[] {
+  const out: number[] = [];
+  for (let i = 0; i < list.length; i++) if (ids.has(list[i]!.id)) out.push(i);
+  return out;
+}
+
 function editList(list: TimeEntry[], ids: ReadonlySet<string>, edit: (e: TimeEntry) => TimeEntry) {
-  if (!list.some((e) => ids.has(e.id))) return list;
-  return list.map((e) => (ids.has(e.id) ? edit(e) : e));
+  const places = placesWith(list, ids);
+  if (places.length === 0) return list;
+  const out = list.slice();
+  let sameIds = true;
+  for (const at of places) {
+    const next = edit(list[at]!);
+    if (next.id !== list[at]!.id) sameIds = false;
+    out[at] = next;
+  }
+  noteReplaced(list, out, places);
+  const index = placesByList.get(list);
+  if (index && sameIds) placesByList.set(out, index);
+  return out;
 }
 
 /**

@@ -80,6 +80,27 @@ export function itemKeys(
   return { keys: out, byMember };
 }
 
+/**
+ * Whether the two lists hold items of the same ids, each cluster of the same
+ * member ids, in the same order: their keys are then the same, as the keys
+ * follow the ids alone.
+ */
+export function sameIds(a: readonly TimelineItem[], b: readonly TimelineItem[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    const x = a[i]!;
+    const y = b[i]!;
+    if (x === y) continue;
+    if (!sameId(x, y)) return false;
+    if (x.type === 'cluster' && y.type === 'cluster') {
+      const m = x.item.entries;
+      const n = y.item.entries;
+      if (m.length !== n.length || m.some((e, j) => e.id !== n[j]!.id)) return false;
+    }
+  }
+  return true;
+}
+
 function sameMembers(a: readonly TimelineItem['item'][], b: readonly TimelineItem['item'][]) {
   return a.length === b.length && a.every((e, i) => e === b[i]);
 }

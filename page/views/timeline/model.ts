@@ -29,7 +29,8 @@ export function hasProject(projectId: string | undefined): projectId is string {
   return projectId !== undefined && projectId !== '';
 }
 
-function joinsGroup(entry: TimeEntry, first: TimeEntry): boolean {
+/** Whether the two entries fold into one cluster card when they are neighbours. */
+export function joinsGroup(entry: TimeEntry, first: TimeEntry): boolean {
   const mine = hasProject(entry.projectId);
   const theirs = hasProject(first.projectId);
   if (mine && theirs) return entry.projectId === first.projectId;
@@ -37,11 +38,9 @@ function joinsGroup(entry: TimeEntry, first: TimeEntry): boolean {
   return false;
 }
 
-function closeGroup(group: TimeEntry[], out: TimelineItem[]): void {
-  if (group.length === 1) {
-    out.push({ type: 'entry', item: group[0] });
-    return;
-  }
+/** The item of one group of neighbouring entries, given oldest first. */
+export function groupItem(group: TimeEntry[]): TimelineItem {
+  if (group.length === 1) return { type: 'entry', item: group[0] };
   const first = group[0];
   const applications: string[] = [];
   let durationMinutes = 0;
@@ -58,7 +57,7 @@ function closeGroup(group: TimeEntry[], out: TimelineItem[]): void {
     isPrivate: first.category === 'untracked',
   };
   if (first.projectId !== undefined) cluster.projectId = first.projectId;
-  out.push({ type: 'cluster', item: cluster });
+  return { type: 'cluster', item: cluster };
 }
 
 /**
@@ -76,10 +75,10 @@ export function buildTimeline(entries: readonly TimeEntry[], clustersOn: boolean
       group.push(entry);
       continue;
     }
-    if (group.length > 0) closeGroup(group, out);
+    if (group.length > 0) out.push(groupItem(group));
     group = [entry];
   }
-  if (group.length > 0) closeGroup(group, out);
+  if (group.length > 0) out.push(groupItem(group));
   return out.reverse();
 }
 

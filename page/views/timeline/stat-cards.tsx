@@ -1,6 +1,6 @@
 // The four figures above the timeline. They follow the live counter; the
-// entry sums are redone only when the entries change.
-import { useMemo, useState } from 'react';
+// entry sums follow the entries that change (kept-sums.ts).
+import { useMemo, useRef, useState } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import { useAppStore } from '../../store/app-store';
 import { formatClock } from '../../store/time-helpers';
@@ -9,10 +9,10 @@ import {
   CURRENCY_MAX_LENGTH,
   currencyFromField,
   earningsText,
-  entrySums,
   lastRecordedTexts,
   rateFromField,
 } from './model';
+import { sumsAfter, type KeptSums } from './kept-sums';
 
 // Unblurred glass: behind it is only the page's own smooth background, and a
 // backdrop blur would be recomputed for every change of the figures inside.
@@ -56,7 +56,11 @@ export function StatCards() {
       currency: s.currency,
     })),
   );
-  const sums = useMemo(() => entrySums(entries), [entries]);
+  const kept = useRef<KeptSums | null>(null);
+  const sums = useMemo(() => {
+    kept.current = sumsAfter(kept.current, entries);
+    return kept.current.sums;
+  }, [entries]);
   const last = lastRecordedTexts(activeEvent);
 
   return (

@@ -13,7 +13,7 @@ import { useAppStore } from '../../store/app-store';
 import type { Project, Tag, Task } from '../../store/records';
 import { ClusterCard, ClusterMarker } from './cluster-card';
 import { EntryCard, EntryMarker } from './entry-card';
-import { itemKeys } from './item-keys';
+import { itemKeys, sameIds, type ItemKeys } from './item-keys';
 import { entranceDelay } from './list-window';
 import type { TimelineItem } from './model';
 import { useListWindow } from './use-list-window';
@@ -98,11 +98,18 @@ const ItemRow = memo(function ItemRow({
 
 /** The keys of the items: a cluster stays the same card while it keeps a member (item-keys.ts). */
 function useItemKeys(items: readonly TimelineItem[]): string[] {
-  const byMember = useRef<ReadonlyMap<string, string>>(new Map());
+  const last = useRef<{ items: readonly TimelineItem[]; keys: ItemKeys } | null>(null);
   return useMemo(() => {
-    const next = itemKeys(items, byMember.current);
-    byMember.current = next.byMember;
-    return next.keys;
+    const held = last.current;
+    // An edit that keeps every id keeps the very keys, so the window does
+    // not place its rows again.
+    if (held && sameIds(held.items, items)) {
+      last.current = { items, keys: held.keys };
+      return held.keys.keys;
+    }
+    const keys = itemKeys(items, held?.keys.byMember ?? new Map<string, string>());
+    last.current = { items, keys };
+    return keys.keys;
   }, [items]);
 }
 

@@ -4,16 +4,16 @@ import { act, render } from '@testing-library/react';
 import { appStore } from '../../store/app-store';
 import { resetAppStore } from '../../testing/store-reset';
 import { busyDay } from './fixtures';
-import { buildTimeline } from './model';
+import { timelineAfter } from './timeline-items';
 import { TimelineView } from './timeline-view';
 
 vi.mock('./model', async (importOriginal) => {
   const actual = await importOriginal<typeof import('./model')>();
-  return {
-    ...actual,
-    buildTimeline: vi.fn(actual.buildTimeline),
-    cardDurationText: vi.fn(actual.cardDurationText),
-  };
+  return { ...actual, cardDurationText: vi.fn(actual.cardDurationText) };
+});
+vi.mock('./timeline-items', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('./timeline-items')>();
+  return { ...actual, timelineAfter: vi.fn(actual.timelineAfter) };
 });
 
 import { cardDurationText } from './model';
@@ -38,14 +38,14 @@ it('rebuilds the list only when the entries change, not on the tick', () => {
     },
   });
   render(<TimelineView showOnlyBillable={false} />);
-  const builds = vi.mocked(buildTimeline).mock.calls.length;
+  const builds = vi.mocked(timelineAfter).mock.calls.length;
   const cardTexts = vi.mocked(cardDurationText).mock.calls.length;
   expect(builds).toBeGreaterThan(0);
 
   for (let i = 0; i < 5; i++) tick();
-  expect(vi.mocked(buildTimeline).mock.calls.length).toBe(builds);
+  expect(vi.mocked(timelineAfter).mock.calls.length).toBe(builds);
   expect(vi.mocked(cardDurationText).mock.calls.length).toBe(cardTexts);
 
   act(() => appStore.getState().acceptEntry(appStore.getState().entries[0].id));
-  expect(vi.mocked(buildTimeline).mock.calls.length).toBe(builds + 1);
+  expect(vi.mocked(timelineAfter).mock.calls.length).toBe(builds + 1);
 }, 20_000);

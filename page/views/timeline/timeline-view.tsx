@@ -4,12 +4,12 @@ import { useMemo, useRef, useState } from 'react';
 import { motion } from 'motion/react';
 import { useAppStore } from '../../store/app-store';
 import { DaySummaryOpener, DaySummaryPanel } from './day-summary-panel';
-import { reuseItems } from './item-keys';
 import { LiveEventCard, LiveMarker } from './live-event-card';
-import { buildTimeline, filterEntries, type TimelineItem } from './model';
+import { filterEntries } from './model';
 import { StatCards } from './stat-cards';
 import { Row, TimelineList } from './timeline-list';
 import { TimelineHeader } from './timeline-header';
+import { NO_TIMELINE, timelineAfter } from './timeline-items';
 
 export function TimelineView({ showOnlyBillable }: { showOnlyBillable: boolean }) {
   const entries = useAppStore((s) => s.entries);
@@ -20,15 +20,15 @@ export function TimelineView({ showOnlyBillable }: { showOnlyBillable: boolean }
   const [selection, setSelection] = useState<string[]>([]);
   const viewRef = useRef<HTMLDivElement>(null);
 
-  // Items that show what they showed before stay the same values (item-keys.ts).
-  const previousItems = useRef<TimelineItem[]>([]);
+  // Items that show what they showed before stay the same values (timeline-items.ts).
+  const kept = useRef(NO_TIMELINE);
   const items = useMemo(() => {
-    const next = reuseItems(
-      previousItems.current,
-      buildTimeline(filterEntries(entries, showOnlyBillable), clustersOn),
+    kept.current = timelineAfter(
+      kept.current,
+      filterEntries(entries, showOnlyBillable),
+      clustersOn,
     );
-    previousItems.current = next;
-    return next;
+    return kept.current.items;
   }, [entries, showOnlyBillable, clustersOn]);
 
   return (
